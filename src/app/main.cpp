@@ -1,0 +1,20 @@
+#include "app/formmainvkt.h"
+#include "helper/errorreport.h"
+#include "ui/widgetbinding.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("VKT Software"));
+    QApplication::setOrganizationName(QStringLiteral("VKT"));
+    RegisterWidgetBindings();
+    TErrorReport::SetHandler([](const QString &text) {
+        QMessageBox::critical(QApplication::activeWindow(), QStringLiteral("Error..."), text);
+    });
+    TFormMainVKT window;
+    window.show();
+    return app.exec();
+}

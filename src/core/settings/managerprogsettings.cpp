@@ -1,0 +1,114 @@
+#include "managerprogsettings.h"
+
+#include "helper/errorreport.h"
+#include "helper/inixml.h"
+#include "helper/programfolder.h"
+
+#include <QFileInfo>
+
+namespace {
+std::unique_ptr<TManagerProgSettings> &instance()
+{
+    static std::unique_ptr<TManagerProgSettings> i;
+    return i;
+}
+
+TManagerProgSettings::TLanguageSwitch &languageSwitch()
+{
+    static TManagerProgSettings::TLanguageSwitch s;
+    return s;
+}
+} // namespace
+
+TManagerProgSettings &TManagerProgSettings::Instance()
+{
+    if (!instance())
+        instance().reset(new TManagerProgSettings());
+    return *instance();
+}
+
+void TManagerProgSettings::ReleaseInstance()
+{
+    instance().reset();
+}
+
+void TManagerProgSettings::SetLanguageSwitch(TLanguageSwitch s)
+{
+    languageSwitch() = std::move(s);
+}
+
+TManagerProgSettings::TManagerProgSettings()
+    : FSettingsFileName(TProgramFolder::Path() + QStringLiteral("vkt_conf.xml")),
+      FSettings(std::make_unique<TItemProgSettings>())
+{
+    const char *names[] = {"Polski", "English", "Deutsch", "Dutch"};
+    for (int i = 0; i < 4; ++i)
+        FLanguages.push_back(std::make_unique<TItemDBBase>(i + 1, QString::fromLatin1(names[i])));
+}
+
+void TManagerProgSettings::LoadSettings()
+{
+    if (!QFileInfo::exists(FSettingsFileName))
+        return;
+    TIniXml ini(FSettingsFileName);
+    if (!ini.Error().isEmpty()) {
+        TErrorReport::ReportError(ini.Error());
+        return;
+    }
+    TItemProgSettings &s = *FSettings;
+    s.DeviceAddress = ini.ReadString(QStringLiteral("TCP_CONF/ADDRESS"));
+    s.DevicePort = ini.ReadString(QStringLiteral("TCP_CONF/PORT"));
+    s.DeviceIsTcp = ini.ReadBool(QStringLiteral("TCP_CONF/IS_TCP"));
+    s.DeviceComPort = ini.ReadString(QStringLiteral("COM_PORT/PORT"));
+    s.IdDeviceBaudrate = quint8(ini.ReadInteger(QStringLiteral("COM_PORT/BAUDRATE_ID")));
+    s.IdDeviceStopBits = quint8(ini.ReadInteger(QStringLiteral("COM_PORT/STOP_BITS_ID")));
+    FLanguageId = ini.ReadInteger(QStringLiteral("GENERAL/LANG"));
+    s.DevBIsTcp = ini.ReadBool(QStringLiteral("DEV_B/IS_TCP"));
+    s.DevBComPort = ini.ReadString(QStringLiteral("DEV_B/COM_PORT"));
+    s.DevBBaudrateId = quint8(ini.ReadInteger(QStringLiteral("DEV_B/BAUDRATE_ID")));
+    s.DevBStopBitsId = quint8(ini.ReadInteger(QStringLiteral("DEV_B/STOP_BITS_ID")));
+    s.DevBIpAddress = ini.ReadString(QStringLiteral("DEV_B/IP_ADDRESS"));
+    s.DevBIpPort = quint16(ini.ReadInteger(QStringLiteral("DEV_B/IP_PORT")));
+    if (!ini.Error().isEmpty())
+        TErrorReport::ReportError(ini.Error());
+}
+
+bool TManagerProgSettings::SaveSettings()
+{
+    TIniXml ini(FSettingsFileName);
+    if (!ini.Error().isEmpty()) {
+        TErrorReport::ReportError(ini.Error());
+        return false;
+    }
+    const TItemProgSettings &s = *FSettings;
+    bool ok = ini.WriteString(QStringLiteral("TCP_CONF/ADDRESS"), s.DeviceAddress);
+    ok &= ini.WriteString(QStringLiteral("TCP_CONF/PORT"), s.DevicePort);
+    ok &= ini.WriteBool(QStringLiteral("TCP_CONF/IS_TCP"), s.DeviceIsTcp);
+    ok &= ini.WriteInteger(QStringLiteral("COM_PORT/BAUDRATE_ID"), s.IdDeviceBaudrate);
+    ok &= ini.WriteInteger(QStringLiteral("COM_PORT/STOP_BITS_ID"), s.IdDeviceStopBits);
+    ok &= ini.WriteString(QStringLiteral("COM_PORT/PORT"), s.DeviceComPort);
+    ok &= ini.WriteInteger(QStringLiteral("GENERAL/LANG"), FLanguageId);
+    ok &= ini.WriteBool(QStringLiteral("DEV_B/IS_TCP"), s.DevBIsTcp);
+    ok &= ini.WriteString(QStringLiteral("DEV_B/COM_PORT"), s.DevBComPort);
+    ok &= ini.WriteInteger(QStringLiteral("DEV_B/BAUDRATE_ID"), s.DevBBaudrateId);
+    ok &= ini.WriteInteger(QStringLiteral("DEV_B/STOP_BITS_ID"), s.DevBStopBitsId);
+    ok &= ini.WriteString(QStringLiteral("DEV_B/IP_ADDRESS"), s.DevBIpAddress);
+    ok &= ini.WriteInteger(QStringLiteral("DEV_B/IP_PORT"), s.DevBIpPort);
+    if (!ok) {
+        TErrorReport::ReportError(QStringLiteral("%1 could not be written").arg(FSettingsFileName));
+        return false;
+    }
+    if (!ini.Flush()) {
+        TErrorReport::ReportError(QStringLiteral("%1 could not be written").arg(FSettingsFileName));
+        return false;
+    }
+    return true;
+}
+
+bool TManagerProgSettings::SetLanguage(int languageId)
+{
+    if (languageSwitch())
+        languageSwitch()(languageId);
+    FLanguageId = languageId;
+    return SaveSettings();
+}
