@@ -676,4 +676,26 @@
         <translation>Active</translation>
     </message>
 </context>
+<context>
+    <name>TFormAppMessages</name>
+    <message>
+        <source>Yes</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+</context>
+<context>
+    <name>TFormInfoSave</name>
+    <message>
+        <source>Saving data...</source>
+        <translation>Saving data...</translation>
+    </message>
+</context>
 </TS>

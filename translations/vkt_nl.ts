@@ -676,4 +676,26 @@
         <translation>Actief</translation>
     </message>
 </context>
+<context>
+    <name>TFormAppMessages</name>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nee</translation>
+    </message>
+</context>
+<context>
+    <name>TFormInfoSave</name>
+    <message>
+        <source>Saving data...</source>
+        <translation>Gegevens worden opgeslagen...</translation>
+    </message>
+</context>
 </TS>

@@ -676,4 +676,26 @@
         <translation>Aktywny</translation>
     </message>
 </context>
+<context>
+    <name>TFormAppMessages</name>
+    <message>
+        <source>Yes</source>
+        <translation>Tak</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nie</translation>
+    </message>
+</context>
+<context>
+    <name>TFormInfoSave</name>
+    <message>
+        <source>Saving data...</source>
+        <translation>Zapisywanie danych...</translation>
+    </message>
+</context>
 </TS>
