@@ -1,4 +1,701 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
+<context>
+    <name></name>
+    <message id="strtxtAddProjCategory_001">
+        <source>Enter category name!</source>
+        <translation>Geben Sie den Namen der Kategorie ein!</translation>
+    </message>
+    <message id="strtxtAddProjCategory_002">
+        <source>Enter pathname for storing projects!</source>
+        <translation>Geben Sie den Pfad zum Speichern der Projekte an!</translation>
+    </message>
+    <message id="strtxtAddProjCategory_003">
+        <source>Enter condition name!</source>
+        <translation>Geben Sie den Namen der Bedingung ein!</translation>
+    </message>
+    <message id="strtxtAddProject_000">
+        <source>Select category!</source>
+        <translation>Wählen Sie eine Kategorie!</translation>
+    </message>
+    <message id="strtxtFormAddProjectCategory">
+        <source>Select folder to save projects. </source>
+        <translation>Wählen Sie den Ordner zum Speichern der Projekte. </translation>
+    </message>
+    <message id="strtxtManaggerProjects_000">
+        <source>Project file with %1 path cannot be found.</source>
+        <translation>Die Projektdatei mit dem Pfad %1 wurde nicht gefunden.</translation>
+    </message>
+    <message id="strtxtFormProjects_001">
+        <source>Select (%1) file folder with data recorded from VKT</source>
+        <translation>Wählen Sie den Ordner mit den (%1)-Dateien, die der VKT aufgezeichnet hat</translation>
+    </message>
+    <message id="strtxtFormProjects_002">
+        <source>No %1 files found in the specified folder!</source>
+        <translation>Im angegebenen Ordner wurden keine %1-Dateien gefunden!</translation>
+    </message>
+    <message id="strtxtFormProjects_003">
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message id="strtxtFormProjects_004">
+        <source>Select data frame excerpt to assign a new condition.</source>
+        <translation>Markieren Sie einen Ausschnitt des Datenrahmens, um eine neue Bedingung zuzuweisen.</translation>
+    </message>
+    <message id="strtxtFormProjects_005">
+        <source>No conditions found! Assign condition to save project. </source>
+        <translation>Keine Bedingungen vorhanden! Weisen Sie eine Bedingung zu, um das Projekt zu speichern. </translation>
+    </message>
+    <message id="strtxtFormProjects_006">
+        <source>Creating new project requires data from VKT recorder. If such data is available to read you can continue. Do you want to continue?</source>
+        <translation>Zum Anlegen eines neuen Projekts werden Daten aus dem VKT-Rekorder benötigt. Wenn solche Daten zum Einlesen vorliegen, können Sie fortfahren. Möchten Sie fortfahren?</translation>
+    </message>
+    <message id="strtxtFormProjects_007">
+        <source>No condition selected!</source>
+        <translation>Keine Bedingung ausgewählt!</translation>
+    </message>
+    <message id="strtxtFormProjects_008">
+        <source>Data frame change deletes all created conditions. Do you want to continue?</source>
+        <translation>Beim Wechsel des Datenrahmens werden alle angelegten Bedingungen gelöscht. Möchten Sie fortfahren?</translation>
+    </message>
+    <message id="strtxtFormProjects_009">
+        <source>Number of frames: %1</source>
+        <translation>Anzahl der Rahmen: %1</translation>
+    </message>
+    <message id="strtxtFormProjects_010">
+        <source>Active data frame: %1</source>
+        <translation>Aktiver Datenrahmen: %1</translation>
+    </message>
+    <message id="strtxtFormProjects_011">
+        <source> Project has been modified. Do you want to save it?</source>
+        <translation> Das Projekt wurde geändert. Möchten Sie es speichern?</translation>
+    </message>
+    <message id="strtxtFormMainVKT_001">
+        <source>No project selected! By a single click mark project from the list above or double click on a given project.</source>
+        <translation>Kein Projekt ausgewählt! Markieren Sie mit einem Klick ein Projekt in der Liste oben oder doppelklicken Sie auf das Projekt.</translation>
+    </message>
+    <message id="strtxtFormMainVKT_002">
+        <source>Project &quot;%1&quot; already exists in the system.</source>
+        <translation>Das Projekt &quot;%1&quot; ist bereits im System vorhanden.</translation>
+    </message>
+    <message id="strtxtFormMainVKT_003">
+        <source>Project&apos;s  catalog is not assigned to any category. Select category and assign the project.</source>
+        <translation>Der Projektordner ist keiner Kategorie zugeordnet. Wählen Sie eine Kategorie und ordnen Sie das Projekt zu.</translation>
+    </message>
+    <message id="strtxtFormMainVKT_004">
+        <source>No project found to read data. Do you want to create a new project or import the existing one?</source>
+        <translation>Es wurde kein Projekt zum Einlesen der Daten gefunden. Möchten Sie ein neues Projekt anlegen oder ein vorhandenes importieren?</translation>
+    </message>
+    <message id="strtxtFormMainVKT_005">
+        <source>To enable online support download TeamViewer app - Quick Support. Do you want to download TeamViewer?</source>
+        <translation>Für die Fernwartung laden Sie die App TeamViewer QuickSupport herunter. Möchten Sie TeamViewer herunterladen?</translation>
+    </message>
+    <message id="strtxtFormMainVKT_006">
+        <source>No project selected! By a single click mark project from the list above. </source>
+        <translation>Kein Projekt ausgewählt! Markieren Sie mit einem Klick ein Projekt in der Liste oben. </translation>
+    </message>
+    <message id="strtxtFormMainVKT_007">
+        <source>Select category for imported projects</source>
+        <translation>Kategorie für die importierten Projekte wählen</translation>
+    </message>
+    <message id="strtxtFormMainVKT_008">
+        <source>Select a destination folder</source>
+        <translation>Zielordner auswählen</translation>
+    </message>
+    <message id="strtxtFormMainVKT_009">
+        <source>Export was selected for a given category.  All projects assign to this category will be exported. Do you want to continue?</source>
+        <translation>Der Export wurde für eine ganze Kategorie gewählt. Alle Projekte dieser Kategorie werden exportiert. Möchten Sie fortfahren?</translation>
+    </message>
+    <message id="strtxtFormMainVKT_010">
+        <source>No category selected! From the list below select the category you want to delete.</source>
+        <translation>Keine Kategorie ausgewählt! Wählen Sie in der Liste unten die Kategorie, die Sie löschen möchten.</translation>
+    </message>
+    <message id="strtxtFormMainVKT_011">
+        <source>No category selected! From the list below select the category you want to delete.</source>
+        <translation>Keine Kategorie ausgewählt! Wählen Sie in der Liste unten die Kategorie, die Sie löschen möchten.</translation>
+    </message>
+    <message id="strtxtFormMainVKT_012">
+        <source>Deleting &quot;%1&quot; category will cause permanent removal of all projets assigned to this category and there will be no further option to recover them back. Do you want to continue?</source>
+        <translation>Beim Löschen der Kategorie &quot;%1&quot; werden alle ihr zugeordneten Projekte endgültig entfernt und können nicht wiederhergestellt werden. Möchten Sie fortfahren?</translation>
+    </message>
+    <message id="strtxtFormMainVKT_013">
+        <source>No project selected! From the list below select the project you want to delete.</source>
+        <translation>Kein Projekt ausgewählt! Wählen Sie in der Liste unten das Projekt, das Sie löschen möchten.</translation>
+    </message>
+    <message id="strtxtFormMainVKT_014">
+        <source>Performing this action will cause permanent removal of &quot;%1&quot; project and there will be no further option to recover it back. Do you want to continue?</source>
+        <translation>Dadurch wird das Projekt &quot;%1&quot; endgültig gelöscht und kann nicht wiederhergestellt werden. Möchten Sie fortfahren?</translation>
+    </message>
+    <message id="strtxtFormMainVKT_015">
+        <source>Before deleting, program has to first close all open windows. Do you want to continue?</source>
+        <translation>Vor dem Löschen muss das Programm alle geöffneten Fenster schließen. Möchten Sie fortfahren?</translation>
+    </message>
+    <message id="strtxtData_001">
+        <source>Number of records </source>
+        <translation>Anzahl der Datensätze </translation>
+    </message>
+    <message id="strtxtData_002">
+        <source>Invalid number </source>
+        <translation>Ungültige Zahl </translation>
+    </message>
+    <message id="strtxtData_003">
+        <source>An error occurred while downloading the data! </source>
+        <translation>Beim Herunterladen der Daten ist ein Fehler aufgetreten! </translation>
+    </message>
+    <message id="strtxtFormData_001">
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message id="strtxtFormData_002">
+        <source>Id</source>
+        <translation>Nr.</translation>
+    </message>
+    <message id="strtxtFormData_003">
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message id="strtxtFormData_004">
+        <source>Time</source>
+        <translation>Uhrzeit</translation>
+    </message>
+    <message id="strtxtFormData_005">
+        <source>Data [HEX]</source>
+        <translation>Daten [HEX]</translation>
+    </message>
+    <message id="strtxtFormInfo_001">
+        <source>Saving data...</source>
+        <translation>Daten werden gespeichert...</translation>
+    </message>
+    <message id="strtxtFormInfo_002">
+        <source>Reading data...</source>
+        <translation>Daten werden gelesen...</translation>
+    </message>
+    <message id="strtxtFormInfo_003">
+        <source>Invalid address in the field &quot;%1&quot;!</source>
+        <translation>Ungültige Adresse im Feld &quot;%1&quot;!</translation>
+    </message>
+    <message id="strtxtFormAppMesssages_001">
+        <source>Error...</source>
+        <translation>Fehler...</translation>
+    </message>
+    <message id="strtxtFormAppMesssages_002">
+        <source>Information...</source>
+        <translation>Information...</translation>
+    </message>
+    <message id="strtxtFormAppMesssages_003">
+        <source>Question...</source>
+        <translation>Frage...</translation>
+    </message>
+    <message id="strtxtFormAppMesssages_004">
+        <source>Warning...</source>
+        <translation>Warnung...</translation>
+    </message>
+    <message id="strtxtFormChart_001">
+        <source>&quot;%1&quot; parameter contains non numeric data values  - they were ommitted in chart. </source>
+        <translation>Der Parameter &quot;%1&quot; enthält nicht numerische Werte - sie wurden im Diagramm ausgelassen. </translation>
+    </message>
+    <message id="strtxtFormDeviceConfig_001">
+        <source>Lost connection with device</source>
+        <translation>Verbindung zum Gerät verloren</translation>
+    </message>
+    <message id="strtxtFormDeviceConfig_002">
+        <source>No serial ports found!</source>
+        <translation>Keine seriellen Schnittstellen gefunden!</translation>
+    </message>
+    <message id="strtxtFormDeviceConfig_003">
+        <source>Recovering default settings will cause permanent removal of current configuration. Do you want to continue?</source>
+        <translation>Beim Wiederherstellen der Werkseinstellungen wird die aktuelle Konfiguration endgültig gelöscht. Möchten Sie fortfahren?</translation>
+    </message>
+    <message id="strtxtFrameConfig_001">
+        <source>0 = unlimited time</source>
+        <translation>0 = unbegrenzte Zeit</translation>
+    </message>
+    <message id="strtxtFrameConfig_002">
+        <source>Largest number of bytes in one data frame; when it is reached, the frame ends.</source>
+        <translation>Größte Anzahl Bytes in einem Datenrahmen; wird sie erreicht, endet der Rahmen.</translation>
+    </message>
+    <message id="strtxtFrameConfig_003">
+        <source>Time without a new byte after which the data frame ends.</source>
+        <translation>Zeit ohne neues Byte, nach der der Datenrahmen endet.</translation>
+    </message>
+    <message id="strtxtFrameConfig_004">
+        <source>First byte that ends a data frame [HEX].</source>
+        <translation>Erstes Byte, das einen Datenrahmen beendet [HEX].</translation>
+    </message>
+    <message id="strtxtFrameConfig_005">
+        <source>If [00] appears device will skip condition.</source>
+        <translation>Bei [00] übergeht das Gerät diese Bedingung.</translation>
+    </message>
+    <message id="strtxtFrameConfig_006">
+        <source>Second byte that ends a data frame [HEX]; used only when the first one is set.</source>
+        <translation>Zweites Byte, das einen Datenrahmen beendet [HEX]; nur wirksam, wenn das erste gesetzt ist.</translation>
+    </message>
+    <message id="strtxtFrameConfig_007">
+        <source>When a data file reaches this size, the recorder starts a new file.</source>
+        <translation>Erreicht eine Datendatei diese Größe, beginnt der Rekorder eine neue Datei.</translation>
+    </message>
+    <message id="strtxtFrameConfig_008">
+        <source>How often the LED blinks to show that the recorder works properly.</source>
+        <translation>Wie oft die LED blinkt, um den ordnungsgemäßen Betrieb des Rekorders anzuzeigen.</translation>
+    </message>
+    <message id="strtxtFrameConfig_009">
+        <source>How long the LED lights after a data frame has been received.</source>
+        <translation>Wie lange die LED nach dem Empfang eines Datenrahmens leuchtet.</translation>
+    </message>
+    <message id="strtxtFrameConfig_010">
+        <source>Continuous recording stores every received frame; recording on request stores frames only after a request.</source>
+        <translation>Die kontinuierliche Aufzeichnung speichert jeden empfangenen Rahmen, die Aufzeichnung auf Anforderung nur Rahmen nach einer Anforderung.</translation>
+    </message>
+    <message id="strtxtFrameConfig_013">
+        <source>Data frame is too large to be sent!</source>
+        <translation>Der Datenrahmen ist zu groß zum Senden!</translation>
+    </message>
+    <message id="strtxtFrameConfig_014">
+        <source>Interval at which the request frame is sent to the scale.</source>
+        <translation>Intervall, in dem der Anforderungsrahmen an die Waage gesendet wird.</translation>
+    </message>
+    <message id="strtxtFrameConfig_015">
+        <source>Pause between two copies of the data to a USB key.</source>
+        <translation>Pause zwischen zwei Kopiervorgängen auf den USB-Stick.</translation>
+    </message>
+    <message id="strtxtFrameConfig_016">
+        <source>Bytes sent to the scale as a request, in HEX separated by commas (e.g. 53,0D,0A).</source>
+        <translation>Bytes, die als Anforderung an die Waage gesendet werden, in HEX durch Kommas getrennt (z. B. 53,0D,0A).</translation>
+    </message>
+    <message id="strtxtFrameConfig_017">
+        <source>How long the LED lights after data has been saved.</source>
+        <translation>Wie lange die LED nach dem Speichern der Daten leuchtet.</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_000">
+        <source>Communication port (RS 232 ) settings to record data</source>
+        <translation>Einstellungen der Schnittstelle (RS 232) für die Datenaufzeichnung</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_001">
+        <source>Baud rate</source>
+        <translation>Baudrate</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_002">
+        <source>Stop bits</source>
+        <translation>Stoppbits</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_003">
+        <source>Data frame end conditions</source>
+        <translation>Endebedingungen des Datenrahmens</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_004">
+        <source>Maxiumum amount of data</source>
+        <translation>Maximale Datenmenge</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_005">
+        <source>Time out</source>
+        <translation>Zeitüberschreitung</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_006">
+        <source>End of data frame symbol - first (L)</source>
+        <translation>Endezeichen des Datenrahmens - erstes (L)</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_007">
+        <source>End of data frame symbol - second (H)</source>
+        <translation>Endezeichen des Datenrahmens - zweites (H)</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_008">
+        <source>Saving data...</source>
+        <translation>Datenspeicherung</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_009">
+        <source>Maximum file size</source>
+        <translation>Maximale Dateigröße</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_010">
+        <source>Memory data</source>
+        <translation>Datum und Uhrzeit des Rekorders</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_011">
+        <source>File number</source>
+        <translation>Dateinummer</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_012">
+        <source>LED diode parameters</source>
+        <translation>Parameter der LED</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_013">
+        <source>Data reception</source>
+        <translation>Datenempfang</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_014">
+        <source>Proper functioning</source>
+        <translation>Normalbetrieb</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_015">
+        <source>Working mode</source>
+        <translation>Betriebsart</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_016">
+        <source>Working modes</source>
+        <translation>Betriebsarten</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_017">
+        <source>VKT - information</source>
+        <translation>VKT - Informationen</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_018">
+        <source>Program ID</source>
+        <translation>Programm-ID</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_019">
+        <source>Program info</source>
+        <translation>Programminfo</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_020">
+        <source>Program - firmware</source>
+        <translation>Programm - Firmware</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_021">
+        <source>Bootloader ID</source>
+        <translation>Bootloader-ID</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_022">
+        <source>Bootloader Info</source>
+        <translation>Bootloader-Info</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_023">
+        <source>Bootloader - firmware</source>
+        <translation>Bootloader - Firmware</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_024">
+        <source>Producer serial number</source>
+        <translation>Seriennummer des Herstellers</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_025">
+        <source>Outputs control</source>
+        <translation>Steuerung der Ausgänge</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_026">
+        <source>Activating output no. 1</source>
+        <translation>Einschalten von Ausgang Nr. 1</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_027">
+        <source>Deactivating output no. 1</source>
+        <translation>Ausschalten von Ausgang Nr. 1</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_028">
+        <source>Running time of outout no. 1</source>
+        <translation>Einschaltdauer von Ausgang Nr. 1</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_029">
+        <source>Activating output no. 2</source>
+        <translation>Einschalten von Ausgang Nr. 2</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_030">
+        <source>Dectivating output no. 2</source>
+        <translation>Ausschalten von Ausgang Nr. 2</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_031">
+        <source>Running time of outout no. 2</source>
+        <translation>Einschaltdauer von Ausgang Nr. 2</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_032">
+        <source>Actions activating input no. 1</source>
+        <translation>Ereignisse, die Ausgang Nr. 1 einschalten</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_033">
+        <source>Actions deactivating input no. 1</source>
+        <translation>Ereignisse, die Ausgang Nr. 1 ausschalten</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_034">
+        <source>Actions activating input no. 2</source>
+        <translation>Ereignisse, die Ausgang Nr. 2 einschalten</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_035">
+        <source>Actions deactivating input no. 2</source>
+        <translation>Ereignisse, die Ausgang Nr. 2 ausschalten</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_036">
+        <source>Configuring OUT1 output</source>
+        <translation>Konfiguration des Ausgangs OUT1</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_037">
+        <source>Configuring OUT2 output</source>
+        <translation>Konfiguration des Ausgangs OUT2</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_038">
+        <source>Additinal</source>
+        <translation>Zusätzlich</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_039">
+        <source>Break in recording</source>
+        <translation>Aufzeichnungspause</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_040">
+        <source>Recording with time interval</source>
+        <translation>Aufzeichnung im Zeitintervall</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_041">
+        <source>Request to be send</source>
+        <translation>Zu sendende Anforderung</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_042">
+        <source>Time interval</source>
+        <translation>Zeitintervall</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_043">
+        <source>Data frame with request [HEX]</source>
+        <translation>Datenrahmen mit Anforderung [HEX]</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_044">
+        <source>0: scanf</source>
+        <translation>0: scanf</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_045">
+        <source>Received data frames (RAW)</source>
+        <translation>Empfangene Datenrahmen (RAW)</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_046">
+        <source>Displaying scale reading </source>
+        <translation>Anzeige des Wägewerts </translation>
+    </message>
+    <message id="strtxtManagerDevSettings_047">
+        <source>Recording vehicle crossing a scale</source>
+        <translation>Aufzeichnung der Fahrzeugüberfahrt über die Waage</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_048">
+        <source>Recording the crossing</source>
+        <translation>Aufzeichnung der Überfahrt</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_049">
+        <source>Data frame condition - data frame beginning </source>
+        <translation>Rahmenbedingung - Anfang des Datenrahmens </translation>
+    </message>
+    <message id="strtxtManagerDevSettings_050">
+        <source>Data frame condition - data frame end</source>
+        <translation>Rahmenbedingung - Ende des Datenrahmens</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_051">
+        <source>Decoding method</source>
+        <translation>Dekodierverfahren</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_052">
+        <source>Decoding format</source>
+        <translation>Dekodierformat</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_053">
+        <source>Weight value multiplier</source>
+        <translation>Multiplikator des Gewichtswerts</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_054">
+        <source>Save to a file - item type</source>
+        <translation>Speichern in Datei - Satzart</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_055">
+        <source>Save to a file - further options</source>
+        <translation>Speichern in Datei - weitere Optionen</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_056">
+        <source>Minimum reading </source>
+        <translation>Mindestanzeige </translation>
+    </message>
+    <message id="strtxtManagerDevSettings_057">
+        <source>Stability - time</source>
+        <translation>Stillstand - Zeit</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_058">
+        <source>Stability - number of frames</source>
+        <translation>Stillstand - Anzahl der Rahmen</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_059">
+        <source>Alarm</source>
+        <translation>Alarm</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_060">
+        <source>Activating while reading </source>
+        <translation>Einschalten ab Anzeige </translation>
+    </message>
+    <message id="strtxtManagerDevSettings_061">
+        <source>Deactivation when going below/descend</source>
+        <translation>Ausschalten beim Unterschreiten</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_062">
+        <source>Minimum frame capacity</source>
+        <translation>Mindestlänge des Rahmens</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_063">
+        <source>Bytes to be deleted from the beginning of a data frame</source>
+        <translation>Am Anfang des Datenrahmens zu entfernende Bytes</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_064">
+        <source>Bytes to be deleted from the end of a data frame</source>
+        <translation>Am Ende des Datenrahmens zu entfernende Bytes</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_065">
+        <source>Data save</source>
+        <translation>Datenspeicherung</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_067">
+        <source>Min mass between stable</source>
+        <translation>Mindestmasse zwischen stabilen Wägungen</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_068">
+        <source>Additional COM Port</source>
+        <translation>Zusätzliche COM-Schnittstelle</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_069">
+        <source>Ethernet</source>
+        <translation>Ethernet</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_070">
+        <source>IP address</source>
+        <translation>IP-Adresse</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_071">
+        <source>Mask</source>
+        <translation>Subnetzmaske</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_072">
+        <source>Gate </source>
+        <translation>Gateway </translation>
+    </message>
+    <message id="strtxtManagerDevSettings_073">
+        <source>TCP Port </source>
+        <translation>TCP-Port </translation>
+    </message>
+    <message id="strtxtVKTConfig_000">
+        <source>Lack of action</source>
+        <translation>Keine Aktion</translation>
+    </message>
+    <message id="strtxtVKTConfig_001">
+        <source>Reception of data frame</source>
+        <translation>Empfang eines Datenrahmens</translation>
+    </message>
+    <message id="strtxtVKTConfig_002">
+        <source>Reception of bite</source>
+        <translation>Empfang eines Bytes</translation>
+    </message>
+    <message id="strtxtVKTConfig_003">
+        <source>Recording data on SD card - start</source>
+        <translation>Speichern der Daten auf SD-Karte - Start</translation>
+    </message>
+    <message id="strtxtVKTConfig_004">
+        <source>Recording data on SD card - stop</source>
+        <translation>Speichern der Daten auf SD-Karte - Stopp</translation>
+    </message>
+    <message id="strtxtVKTConfig_005">
+        <source>Transfering data to USB key - start</source>
+        <translation>Übertragen der Daten auf USB-Stick - Start</translation>
+    </message>
+    <message id="strtxtVKTConfig_006">
+        <source>Transfering data to USB key - stop</source>
+        <translation>Übertragen der Daten auf USB-Stick - Stopp</translation>
+    </message>
+    <message id="strtxtVKTConfig_007">
+        <source>Setting data frame reception symbol when pressing the button</source>
+        <translation>Setzen der Markierung für den Rahmenempfang bei Tastendruck</translation>
+    </message>
+    <message id="strtxtVKTConfig_008">
+        <source>Setting the symbol - new data frame ready to be ransfered to USB</source>
+        <translation>Setzen der Markierung - neuer Datenrahmen bereit zur Übertragung auf USB</translation>
+    </message>
+    <message id="strtxtVKTConfig_009">
+        <source>Deleting the symbol - new data frame ready to be transfered to USB</source>
+        <translation>Löschen der Markierung - neuer Datenrahmen bereit zur Übertragung auf USB</translation>
+    </message>
+    <message id="strtxtVKTConfig_010">
+        <source>1st working mode - continuous recording </source>
+        <translation>1. Betriebsart - kontinuierliche Aufzeichnung </translation>
+    </message>
+    <message id="strtxtVKTConfig_011">
+        <source>2nd working mode - recording on request/demand</source>
+        <translation>2. Betriebsart - Aufzeichnung auf Anforderung</translation>
+    </message>
+    <message id="strtxtVKTConfig_012">
+        <source>Lack of options</source>
+        <translation>Keine Optionen</translation>
+    </message>
+    <message id="strtxtVKTConfig_013">
+        <source>Save all decoded data frames</source>
+        <translation>Alle dekodierten Datenrahmen speichern</translation>
+    </message>
+    <message id="strtxtVKTConfig_014">
+        <source>Always anotate RAW data </source>
+        <translation>RAW-Daten immer mitschreiben </translation>
+    </message>
+    <message id="strtxtVKTConfig_015">
+        <source>Save RAW if decoding has failed</source>
+        <translation>RAW speichern, wenn die Dekodierung fehlschlägt</translation>
+    </message>
+    <message id="strtxtVKTConfig_016">
+        <source>Do not interrupt work/action when alarm is on </source>
+        <translation>Betrieb bei aktivem Alarm nicht unterbrechen </translation>
+    </message>
+    <message id="strtxtVKTConfig_017">
+        <source>False</source>
+        <translation>Falsch</translation>
+    </message>
+    <message id="strtxtVKTConfig_018">
+        <source>True</source>
+        <translation>Wahr</translation>
+    </message>
+    <message id="strtxtVKTConfig_019">
+        <source>Recording the crossing: receiving proper scale reading</source>
+        <translation>Aufzeichnung der Überfahrt: gültiger Wägewert empfangen</translation>
+    </message>
+    <message id="strtxtVKTConfig_020">
+        <source>Recording the crossing: marking reading as stable </source>
+        <translation>Aufzeichnung der Überfahrt: Wägewert als stabil markiert </translation>
+    </message>
+    <message id="strtxtVKTConfig_021">
+        <source>Recording the crossing: exceedig the minimum value</source>
+        <translation>Aufzeichnung der Überfahrt: Mindestwert überschritten</translation>
+    </message>
+    <message id="strtxtVKTConfig_022">
+        <source>Recording the crossing: going below the minimum value</source>
+        <translation>Aufzeichnung der Überfahrt: Mindestwert unterschritten</translation>
+    </message>
+    <message id="strtxtVKTConfig_023">
+        <source>Recoridng the crossing: activating the alarm</source>
+        <translation>Aufzeichnung der Überfahrt: Alarm eingeschaltet</translation>
+    </message>
+    <message id="strtxtVKTConfig_024">
+        <source>Recording the crossing: deactivating the alarm </source>
+        <translation>Aufzeichnung der Überfahrt: Alarm ausgeschaltet </translation>
+    </message>
+    <message id="strtxtVKTConfig_025">
+        <source>Save first stable mass</source>
+        <translation>Erste stabile Masse speichern</translation>
+    </message>
+    <message id="strtxtVKTConfig_026">
+        <source>Save all stable mass</source>
+        <translation>Alle stabilen Massen speichern</translation>
+    </message>
+    <message id="strtxtVKTConfig_027">
+        <source>Inactive</source>
+        <translation>Inaktiv</translation>
+    </message>
+    <message id="strtxtVKTConfig_028">
+        <source>Active</source>
+        <translation>Aktiv</translation>
+    </message>
+</context>
+<context>
+    <name>TFormAppMessages</name>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+</context>
+<context>
+    <name>TFormInfoSave</name>
+    <message>
+        <source>Saving data...</source>
+        <translation>Daten werden gespeichert...</translation>
+    </message>
+</context>
 </TS>

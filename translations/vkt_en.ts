@@ -1,4 +1,701 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
+<context>
+    <name></name>
+    <message id="strtxtAddProjCategory_001">
+        <source>Enter category name!</source>
+        <translation>Enter category name!</translation>
+    </message>
+    <message id="strtxtAddProjCategory_002">
+        <source>Enter pathname for storing projects!</source>
+        <translation>Enter pathname for storing projects!</translation>
+    </message>
+    <message id="strtxtAddProjCategory_003">
+        <source>Enter condition name!</source>
+        <translation>Enter condition name!</translation>
+    </message>
+    <message id="strtxtAddProject_000">
+        <source>Select category!</source>
+        <translation>Select category!</translation>
+    </message>
+    <message id="strtxtFormAddProjectCategory">
+        <source>Select folder to save projects. </source>
+        <translation>Select folder to save projects. </translation>
+    </message>
+    <message id="strtxtManaggerProjects_000">
+        <source>Project file with %1 path cannot be found.</source>
+        <translation>Project file with %1 path cannot be found.</translation>
+    </message>
+    <message id="strtxtFormProjects_001">
+        <source>Select (%1) file folder with data recorded from VKT</source>
+        <translation>Select (%1) file folder with data recorded from VKT</translation>
+    </message>
+    <message id="strtxtFormProjects_002">
+        <source>No %1 files found in the specified folder!</source>
+        <translation>No %1 files found in the specified folder!</translation>
+    </message>
+    <message id="strtxtFormProjects_003">
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message id="strtxtFormProjects_004">
+        <source>Select data frame excerpt to assign a new condition.</source>
+        <translation>Select data frame excerpt to assign a new condition.</translation>
+    </message>
+    <message id="strtxtFormProjects_005">
+        <source>No conditions found! Assign condition to save project. </source>
+        <translation>No conditions found! Assign condition to save project. </translation>
+    </message>
+    <message id="strtxtFormProjects_006">
+        <source>Creating new project requires data from VKT recorder. If such data is available to read you can continue. Do you want to continue?</source>
+        <translation>Creating new project requires data from VKT recorder. If such data is available to read you can continue. Do you want to continue?</translation>
+    </message>
+    <message id="strtxtFormProjects_007">
+        <source>No condition selected!</source>
+        <translation>No condition selected!</translation>
+    </message>
+    <message id="strtxtFormProjects_008">
+        <source>Data frame change deletes all created conditions. Do you want to continue?</source>
+        <translation>Data frame change deletes all created conditions. Do you want to continue?</translation>
+    </message>
+    <message id="strtxtFormProjects_009">
+        <source>Number of frames: %1</source>
+        <translation>Number of frames: %1</translation>
+    </message>
+    <message id="strtxtFormProjects_010">
+        <source>Active data frame: %1</source>
+        <translation>Active data frame: %1</translation>
+    </message>
+    <message id="strtxtFormProjects_011">
+        <source> Project has been modified. Do you want to save it?</source>
+        <translation> Project has been modified. Do you want to save it?</translation>
+    </message>
+    <message id="strtxtFormMainVKT_001">
+        <source>No project selected! By a single click mark project from the list above or double click on a given project.</source>
+        <translation>No project selected! By a single click mark project from the list above or double click on a given project.</translation>
+    </message>
+    <message id="strtxtFormMainVKT_002">
+        <source>Project &quot;%1&quot; already exists in the system.</source>
+        <translation>Project &quot;%1&quot; already exists in the system.</translation>
+    </message>
+    <message id="strtxtFormMainVKT_003">
+        <source>Project&apos;s  catalog is not assigned to any category. Select category and assign the project.</source>
+        <translation>Project&apos;s  catalog is not assigned to any category. Select category and assign the project.</translation>
+    </message>
+    <message id="strtxtFormMainVKT_004">
+        <source>No project found to read data. Do you want to create a new project or import the existing one?</source>
+        <translation>No project found to read data. Do you want to create a new project or import the existing one?</translation>
+    </message>
+    <message id="strtxtFormMainVKT_005">
+        <source>To enable online support download TeamViewer app - Quick Support. Do you want to download TeamViewer?</source>
+        <translation>To enable online support download TeamViewer app - Quick Support. Do you want to download TeamViewer?</translation>
+    </message>
+    <message id="strtxtFormMainVKT_006">
+        <source>No project selected! By a single click mark project from the list above. </source>
+        <translation>No project selected! By a single click mark project from the list above. </translation>
+    </message>
+    <message id="strtxtFormMainVKT_007">
+        <source>Select category for imported projects</source>
+        <translation>Select category for imported projects</translation>
+    </message>
+    <message id="strtxtFormMainVKT_008">
+        <source>Select a destination folder</source>
+        <translation>Select a destination folder</translation>
+    </message>
+    <message id="strtxtFormMainVKT_009">
+        <source>Export was selected for a given category.  All projects assign to this category will be exported. Do you want to continue?</source>
+        <translation>Export was selected for a given category.  All projects assign to this category will be exported. Do you want to continue?</translation>
+    </message>
+    <message id="strtxtFormMainVKT_010">
+        <source>No category selected! From the list below select the category you want to delete.</source>
+        <translation>No category selected! From the list below select the category you want to delete.</translation>
+    </message>
+    <message id="strtxtFormMainVKT_011">
+        <source>No category selected! From the list below select the category you want to delete.</source>
+        <translation>No category selected! From the list below select the category you want to delete.</translation>
+    </message>
+    <message id="strtxtFormMainVKT_012">
+        <source>Deleting &quot;%1&quot; category will cause permanent removal of all projets assigned to this category and there will be no further option to recover them back. Do you want to continue?</source>
+        <translation>Deleting &quot;%1&quot; category will cause permanent removal of all projets assigned to this category and there will be no further option to recover them back. Do you want to continue?</translation>
+    </message>
+    <message id="strtxtFormMainVKT_013">
+        <source>No project selected! From the list below select the project you want to delete.</source>
+        <translation>No project selected! From the list below select the project you want to delete.</translation>
+    </message>
+    <message id="strtxtFormMainVKT_014">
+        <source>Performing this action will cause permanent removal of &quot;%1&quot; project and there will be no further option to recover it back. Do you want to continue?</source>
+        <translation>Performing this action will cause permanent removal of &quot;%1&quot; project and there will be no further option to recover it back. Do you want to continue?</translation>
+    </message>
+    <message id="strtxtFormMainVKT_015">
+        <source>Before deleting, program has to first close all open windows. Do you want to continue?</source>
+        <translation>Before deleting, program has to first close all open windows. Do you want to continue?</translation>
+    </message>
+    <message id="strtxtData_001">
+        <source>Number of records </source>
+        <translation>Number of records </translation>
+    </message>
+    <message id="strtxtData_002">
+        <source>Invalid number </source>
+        <translation>Invalid number </translation>
+    </message>
+    <message id="strtxtData_003">
+        <source>An error occurred while downloading the data! </source>
+        <translation>An error occurred while downloading the data! </translation>
+    </message>
+    <message id="strtxtFormData_001">
+        <source>File</source>
+        <translation>File</translation>
+    </message>
+    <message id="strtxtFormData_002">
+        <source>Id</source>
+        <translation>Id</translation>
+    </message>
+    <message id="strtxtFormData_003">
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message id="strtxtFormData_004">
+        <source>Time</source>
+        <translation>Time</translation>
+    </message>
+    <message id="strtxtFormData_005">
+        <source>Data [HEX]</source>
+        <translation>Data [HEX]</translation>
+    </message>
+    <message id="strtxtFormInfo_001">
+        <source>Saving data...</source>
+        <translation>Saving data...</translation>
+    </message>
+    <message id="strtxtFormInfo_002">
+        <source>Reading data...</source>
+        <translation>Reading data...</translation>
+    </message>
+    <message id="strtxtFormInfo_003">
+        <source>Invalid address in the field &quot;%1&quot;!</source>
+        <translation>Invalid address in the field &quot;%1&quot;!</translation>
+    </message>
+    <message id="strtxtFormAppMesssages_001">
+        <source>Error...</source>
+        <translation>Error...</translation>
+    </message>
+    <message id="strtxtFormAppMesssages_002">
+        <source>Information...</source>
+        <translation>Information...</translation>
+    </message>
+    <message id="strtxtFormAppMesssages_003">
+        <source>Question...</source>
+        <translation>Question...</translation>
+    </message>
+    <message id="strtxtFormAppMesssages_004">
+        <source>Warning...</source>
+        <translation>Warning...</translation>
+    </message>
+    <message id="strtxtFormChart_001">
+        <source>&quot;%1&quot; parameter contains non numeric data values  - they were ommitted in chart. </source>
+        <translation>&quot;%1&quot; parameter contains non numeric data values  - they were ommitted in chart. </translation>
+    </message>
+    <message id="strtxtFormDeviceConfig_001">
+        <source>Lost connection with device</source>
+        <translation>Lost connection with device</translation>
+    </message>
+    <message id="strtxtFormDeviceConfig_002">
+        <source>No serial ports found!</source>
+        <translation>No serial ports found!</translation>
+    </message>
+    <message id="strtxtFormDeviceConfig_003">
+        <source>Recovering default settings will cause permanent removal of current configuration. Do you want to continue?</source>
+        <translation>Recovering default settings will cause permanent removal of current configuration. Do you want to continue?</translation>
+    </message>
+    <message id="strtxtFrameConfig_001">
+        <source>0 = unlimited time</source>
+        <translation>0 = unlimited time</translation>
+    </message>
+    <message id="strtxtFrameConfig_002">
+        <source>Largest number of bytes in one data frame; when it is reached, the frame ends.</source>
+        <translation>Largest number of bytes in one data frame; when it is reached, the frame ends.</translation>
+    </message>
+    <message id="strtxtFrameConfig_003">
+        <source>Time without a new byte after which the data frame ends.</source>
+        <translation>Time without a new byte after which the data frame ends.</translation>
+    </message>
+    <message id="strtxtFrameConfig_004">
+        <source>First byte that ends a data frame [HEX].</source>
+        <translation>First byte that ends a data frame [HEX].</translation>
+    </message>
+    <message id="strtxtFrameConfig_005">
+        <source>If [00] appears device will skip condition.</source>
+        <translation>If [00] appears device will skip condition.</translation>
+    </message>
+    <message id="strtxtFrameConfig_006">
+        <source>Second byte that ends a data frame [HEX]; used only when the first one is set.</source>
+        <translation>Second byte that ends a data frame [HEX]; used only when the first one is set.</translation>
+    </message>
+    <message id="strtxtFrameConfig_007">
+        <source>When a data file reaches this size, the recorder starts a new file.</source>
+        <translation>When a data file reaches this size, the recorder starts a new file.</translation>
+    </message>
+    <message id="strtxtFrameConfig_008">
+        <source>How often the LED blinks to show that the recorder works properly.</source>
+        <translation>How often the LED blinks to show that the recorder works properly.</translation>
+    </message>
+    <message id="strtxtFrameConfig_009">
+        <source>How long the LED lights after a data frame has been received.</source>
+        <translation>How long the LED lights after a data frame has been received.</translation>
+    </message>
+    <message id="strtxtFrameConfig_010">
+        <source>Continuous recording stores every received frame; recording on request stores frames only after a request.</source>
+        <translation>Continuous recording stores every received frame; recording on request stores frames only after a request.</translation>
+    </message>
+    <message id="strtxtFrameConfig_013">
+        <source>Data frame is too large to be sent!</source>
+        <translation>Data frame is too large to be sent!</translation>
+    </message>
+    <message id="strtxtFrameConfig_014">
+        <source>Interval at which the request frame is sent to the scale.</source>
+        <translation>Interval at which the request frame is sent to the scale.</translation>
+    </message>
+    <message id="strtxtFrameConfig_015">
+        <source>Pause between two copies of the data to a USB key.</source>
+        <translation>Pause between two copies of the data to a USB key.</translation>
+    </message>
+    <message id="strtxtFrameConfig_016">
+        <source>Bytes sent to the scale as a request, in HEX separated by commas (e.g. 53,0D,0A).</source>
+        <translation>Bytes sent to the scale as a request, in HEX separated by commas (e.g. 53,0D,0A).</translation>
+    </message>
+    <message id="strtxtFrameConfig_017">
+        <source>How long the LED lights after data has been saved.</source>
+        <translation>How long the LED lights after data has been saved.</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_000">
+        <source>Communication port (RS 232 ) settings to record data</source>
+        <translation>Communication port (RS 232 ) settings to record data</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_001">
+        <source>Baud rate</source>
+        <translation>Baud rate</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_002">
+        <source>Stop bits</source>
+        <translation>Stop bits</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_003">
+        <source>Data frame end conditions</source>
+        <translation>Data frame end conditions</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_004">
+        <source>Maxiumum amount of data</source>
+        <translation>Maxiumum amount of data</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_005">
+        <source>Time out</source>
+        <translation>Time out</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_006">
+        <source>End of data frame symbol - first (L)</source>
+        <translation>End of data frame symbol - first (L)</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_007">
+        <source>End of data frame symbol - second (H)</source>
+        <translation>End of data frame symbol - second (H)</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_008">
+        <source>Saving data...</source>
+        <translation>Saving data...</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_009">
+        <source>Maximum file size</source>
+        <translation>Maximum file size</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_010">
+        <source>Memory data</source>
+        <translation>Memory data</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_011">
+        <source>File number</source>
+        <translation>File number</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_012">
+        <source>LED diode parameters</source>
+        <translation>LED diode parameters</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_013">
+        <source>Data reception</source>
+        <translation>Data reception</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_014">
+        <source>Proper functioning</source>
+        <translation>Proper functioning</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_015">
+        <source>Working mode</source>
+        <translation>Working mode</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_016">
+        <source>Working modes</source>
+        <translation>Working modes</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_017">
+        <source>VKT - information</source>
+        <translation>VKT - information</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_018">
+        <source>Program ID</source>
+        <translation>Program ID</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_019">
+        <source>Program info</source>
+        <translation>Program info</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_020">
+        <source>Program - firmware</source>
+        <translation>Program - firmware</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_021">
+        <source>Bootloader ID</source>
+        <translation>Bootloader ID</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_022">
+        <source>Bootloader Info</source>
+        <translation>Bootloader Info</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_023">
+        <source>Bootloader - firmware</source>
+        <translation>Bootloader - firmware</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_024">
+        <source>Producer serial number</source>
+        <translation>Producer serial number</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_025">
+        <source>Outputs control</source>
+        <translation>Outputs control</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_026">
+        <source>Activating output no. 1</source>
+        <translation>Activating output no. 1</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_027">
+        <source>Deactivating output no. 1</source>
+        <translation>Deactivating output no. 1</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_028">
+        <source>Running time of outout no. 1</source>
+        <translation>Running time of outout no. 1</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_029">
+        <source>Activating output no. 2</source>
+        <translation>Activating output no. 2</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_030">
+        <source>Dectivating output no. 2</source>
+        <translation>Dectivating output no. 2</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_031">
+        <source>Running time of outout no. 2</source>
+        <translation>Running time of outout no. 2</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_032">
+        <source>Actions activating input no. 1</source>
+        <translation>Actions activating input no. 1</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_033">
+        <source>Actions deactivating input no. 1</source>
+        <translation>Actions deactivating input no. 1</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_034">
+        <source>Actions activating input no. 2</source>
+        <translation>Actions activating input no. 2</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_035">
+        <source>Actions deactivating input no. 2</source>
+        <translation>Actions deactivating input no. 2</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_036">
+        <source>Configuring OUT1 output</source>
+        <translation>Configuring OUT1 output</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_037">
+        <source>Configuring OUT2 output</source>
+        <translation>Configuring OUT2 output</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_038">
+        <source>Additinal</source>
+        <translation>Additinal</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_039">
+        <source>Break in recording</source>
+        <translation>Break in recording</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_040">
+        <source>Recording with time interval</source>
+        <translation>Recording with time interval</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_041">
+        <source>Request to be send</source>
+        <translation>Request to be send</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_042">
+        <source>Time interval</source>
+        <translation>Time interval</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_043">
+        <source>Data frame with request [HEX]</source>
+        <translation>Data frame with request [HEX]</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_044">
+        <source>0: scanf</source>
+        <translation>0: scanf</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_045">
+        <source>Received data frames (RAW)</source>
+        <translation>Received data frames (RAW)</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_046">
+        <source>Displaying scale reading </source>
+        <translation>Displaying scale reading </translation>
+    </message>
+    <message id="strtxtManagerDevSettings_047">
+        <source>Recording vehicle crossing a scale</source>
+        <translation>Recording vehicle crossing a scale</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_048">
+        <source>Recording the crossing</source>
+        <translation>Recording the crossing</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_049">
+        <source>Data frame condition - data frame beginning </source>
+        <translation>Data frame condition - data frame beginning </translation>
+    </message>
+    <message id="strtxtManagerDevSettings_050">
+        <source>Data frame condition - data frame end</source>
+        <translation>Data frame condition - data frame end</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_051">
+        <source>Decoding method</source>
+        <translation>Decoding method</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_052">
+        <source>Decoding format</source>
+        <translation>Decoding format</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_053">
+        <source>Weight value multiplier</source>
+        <translation>Weight value multiplier</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_054">
+        <source>Save to a file - item type</source>
+        <translation>Save to a file - item type</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_055">
+        <source>Save to a file - further options</source>
+        <translation>Save to a file - further options</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_056">
+        <source>Minimum reading </source>
+        <translation>Minimum reading </translation>
+    </message>
+    <message id="strtxtManagerDevSettings_057">
+        <source>Stability - time</source>
+        <translation>Stability - time</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_058">
+        <source>Stability - number of frames</source>
+        <translation>Stability - number of frames</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_059">
+        <source>Alarm</source>
+        <translation>Alarm</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_060">
+        <source>Activating while reading </source>
+        <translation>Activating while reading </translation>
+    </message>
+    <message id="strtxtManagerDevSettings_061">
+        <source>Deactivation when going below/descend</source>
+        <translation>Deactivation when going below/descend</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_062">
+        <source>Minimum frame capacity</source>
+        <translation>Minimum frame capacity</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_063">
+        <source>Bytes to be deleted from the beginning of a data frame</source>
+        <translation>Bytes to be deleted from the beginning of a data frame</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_064">
+        <source>Bytes to be deleted from the end of a data frame</source>
+        <translation>Bytes to be deleted from the end of a data frame</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_065">
+        <source>Data save</source>
+        <translation>Data save</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_067">
+        <source>Min mass between stable</source>
+        <translation>Min mass between stable</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_068">
+        <source>Additional COM Port</source>
+        <translation>Additional COM Port</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_069">
+        <source>Ethernet</source>
+        <translation>Ethernet</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_070">
+        <source>IP address</source>
+        <translation>IP address</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_071">
+        <source>Mask</source>
+        <translation>Mask</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_072">
+        <source>Gate </source>
+        <translation>Gate </translation>
+    </message>
+    <message id="strtxtManagerDevSettings_073">
+        <source>TCP Port </source>
+        <translation>TCP Port </translation>
+    </message>
+    <message id="strtxtVKTConfig_000">
+        <source>Lack of action</source>
+        <translation>Lack of action</translation>
+    </message>
+    <message id="strtxtVKTConfig_001">
+        <source>Reception of data frame</source>
+        <translation>Reception of data frame</translation>
+    </message>
+    <message id="strtxtVKTConfig_002">
+        <source>Reception of bite</source>
+        <translation>Reception of bite</translation>
+    </message>
+    <message id="strtxtVKTConfig_003">
+        <source>Recording data on SD card - start</source>
+        <translation>Recording data on SD card - start</translation>
+    </message>
+    <message id="strtxtVKTConfig_004">
+        <source>Recording data on SD card - stop</source>
+        <translation>Recording data on SD card - stop</translation>
+    </message>
+    <message id="strtxtVKTConfig_005">
+        <source>Transfering data to USB key - start</source>
+        <translation>Transfering data to USB key - start</translation>
+    </message>
+    <message id="strtxtVKTConfig_006">
+        <source>Transfering data to USB key - stop</source>
+        <translation>Transfering data to USB key - stop</translation>
+    </message>
+    <message id="strtxtVKTConfig_007">
+        <source>Setting data frame reception symbol when pressing the button</source>
+        <translation>Setting data frame reception symbol when pressing the button</translation>
+    </message>
+    <message id="strtxtVKTConfig_008">
+        <source>Setting the symbol - new data frame ready to be ransfered to USB</source>
+        <translation>Setting the symbol - new data frame ready to be ransfered to USB</translation>
+    </message>
+    <message id="strtxtVKTConfig_009">
+        <source>Deleting the symbol - new data frame ready to be transfered to USB</source>
+        <translation>Deleting the symbol - new data frame ready to be transfered to USB</translation>
+    </message>
+    <message id="strtxtVKTConfig_010">
+        <source>1st working mode - continuous recording </source>
+        <translation>1st working mode - continuous recording </translation>
+    </message>
+    <message id="strtxtVKTConfig_011">
+        <source>2nd working mode - recording on request/demand</source>
+        <translation>2nd working mode - recording on request/demand</translation>
+    </message>
+    <message id="strtxtVKTConfig_012">
+        <source>Lack of options</source>
+        <translation>Lack of options</translation>
+    </message>
+    <message id="strtxtVKTConfig_013">
+        <source>Save all decoded data frames</source>
+        <translation>Save all decoded data frames</translation>
+    </message>
+    <message id="strtxtVKTConfig_014">
+        <source>Always anotate RAW data </source>
+        <translation>Always anotate RAW data </translation>
+    </message>
+    <message id="strtxtVKTConfig_015">
+        <source>Save RAW if decoding has failed</source>
+        <translation>Save RAW if decoding has failed</translation>
+    </message>
+    <message id="strtxtVKTConfig_016">
+        <source>Do not interrupt work/action when alarm is on </source>
+        <translation>Do not interrupt work/action when alarm is on </translation>
+    </message>
+    <message id="strtxtVKTConfig_017">
+        <source>False</source>
+        <translation>False</translation>
+    </message>
+    <message id="strtxtVKTConfig_018">
+        <source>True</source>
+        <translation>True</translation>
+    </message>
+    <message id="strtxtVKTConfig_019">
+        <source>Recording the crossing: receiving proper scale reading</source>
+        <translation>Recording the crossing: receiving proper scale reading</translation>
+    </message>
+    <message id="strtxtVKTConfig_020">
+        <source>Recording the crossing: marking reading as stable </source>
+        <translation>Recording the crossing: marking reading as stable </translation>
+    </message>
+    <message id="strtxtVKTConfig_021">
+        <source>Recording the crossing: exceedig the minimum value</source>
+        <translation>Recording the crossing: exceedig the minimum value</translation>
+    </message>
+    <message id="strtxtVKTConfig_022">
+        <source>Recording the crossing: going below the minimum value</source>
+        <translation>Recording the crossing: going below the minimum value</translation>
+    </message>
+    <message id="strtxtVKTConfig_023">
+        <source>Recoridng the crossing: activating the alarm</source>
+        <translation>Recoridng the crossing: activating the alarm</translation>
+    </message>
+    <message id="strtxtVKTConfig_024">
+        <source>Recording the crossing: deactivating the alarm </source>
+        <translation>Recording the crossing: deactivating the alarm </translation>
+    </message>
+    <message id="strtxtVKTConfig_025">
+        <source>Save first stable mass</source>
+        <translation>Save first stable mass</translation>
+    </message>
+    <message id="strtxtVKTConfig_026">
+        <source>Save all stable mass</source>
+        <translation>Save all stable mass</translation>
+    </message>
+    <message id="strtxtVKTConfig_027">
+        <source>Inactive</source>
+        <translation>Inactive</translation>
+    </message>
+    <message id="strtxtVKTConfig_028">
+        <source>Active</source>
+        <translation>Active</translation>
+    </message>
+</context>
+<context>
+    <name>TFormAppMessages</name>
+    <message>
+        <source>Yes</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+</context>
+<context>
+    <name>TFormInfoSave</name>
+    <message>
+        <source>Saving data...</source>
+        <translation>Saving data...</translation>
+    </message>
+</context>
 </TS>

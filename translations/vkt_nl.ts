@@ -1,4 +1,701 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="nl">
+<context>
+    <name></name>
+    <message id="strtxtAddProjCategory_001">
+        <source>Enter category name!</source>
+        <translation>Voer de naam van de categorie in!</translation>
+    </message>
+    <message id="strtxtAddProjCategory_002">
+        <source>Enter pathname for storing projects!</source>
+        <translation>Geef het pad op voor het opslaan van projecten!</translation>
+    </message>
+    <message id="strtxtAddProjCategory_003">
+        <source>Enter condition name!</source>
+        <translation>Voer de naam van de voorwaarde in!</translation>
+    </message>
+    <message id="strtxtAddProject_000">
+        <source>Select category!</source>
+        <translation>Selecteer een categorie!</translation>
+    </message>
+    <message id="strtxtFormAddProjectCategory">
+        <source>Select folder to save projects. </source>
+        <translation>Selecteer de map voor het opslaan van projecten. </translation>
+    </message>
+    <message id="strtxtManaggerProjects_000">
+        <source>Project file with %1 path cannot be found.</source>
+        <translation>Het projectbestand met het pad %1 is niet gevonden.</translation>
+    </message>
+    <message id="strtxtFormProjects_001">
+        <source>Select (%1) file folder with data recorded from VKT</source>
+        <translation>Selecteer de map met (%1)-bestanden met door de VKT geregistreerde gegevens</translation>
+    </message>
+    <message id="strtxtFormProjects_002">
+        <source>No %1 files found in the specified folder!</source>
+        <translation>Geen %1-bestanden gevonden in de opgegeven map!</translation>
+    </message>
+    <message id="strtxtFormProjects_003">
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message id="strtxtFormProjects_004">
+        <source>Select data frame excerpt to assign a new condition.</source>
+        <translation>Selecteer een deel van het dataframe om een nieuwe voorwaarde toe te wijzen.</translation>
+    </message>
+    <message id="strtxtFormProjects_005">
+        <source>No conditions found! Assign condition to save project. </source>
+        <translation>Geen voorwaarden gevonden! Wijs een voorwaarde toe om het project op te slaan. </translation>
+    </message>
+    <message id="strtxtFormProjects_006">
+        <source>Creating new project requires data from VKT recorder. If such data is available to read you can continue. Do you want to continue?</source>
+        <translation>Voor een nieuw project zijn gegevens van de VKT-recorder nodig. Als zulke gegevens beschikbaar zijn, kunt u doorgaan. Wilt u doorgaan?</translation>
+    </message>
+    <message id="strtxtFormProjects_007">
+        <source>No condition selected!</source>
+        <translation>Geen voorwaarde geselecteerd!</translation>
+    </message>
+    <message id="strtxtFormProjects_008">
+        <source>Data frame change deletes all created conditions. Do you want to continue?</source>
+        <translation>Bij het wisselen van dataframe worden alle aangemaakte voorwaarden verwijderd. Wilt u doorgaan?</translation>
+    </message>
+    <message id="strtxtFormProjects_009">
+        <source>Number of frames: %1</source>
+        <translation>Aantal frames: %1</translation>
+    </message>
+    <message id="strtxtFormProjects_010">
+        <source>Active data frame: %1</source>
+        <translation>Actief dataframe: %1</translation>
+    </message>
+    <message id="strtxtFormProjects_011">
+        <source> Project has been modified. Do you want to save it?</source>
+        <translation> Het project is gewijzigd. Wilt u het opslaan?</translation>
+    </message>
+    <message id="strtxtFormMainVKT_001">
+        <source>No project selected! By a single click mark project from the list above or double click on a given project.</source>
+        <translation>Geen project geselecteerd! Markeer met één klik een project in de lijst hierboven of dubbelklik op het project.</translation>
+    </message>
+    <message id="strtxtFormMainVKT_002">
+        <source>Project &quot;%1&quot; already exists in the system.</source>
+        <translation>Project &quot;%1&quot; bestaat al in het systeem.</translation>
+    </message>
+    <message id="strtxtFormMainVKT_003">
+        <source>Project&apos;s  catalog is not assigned to any category. Select category and assign the project.</source>
+        <translation>De projectmap is aan geen enkele categorie toegewezen. Selecteer een categorie en wijs het project toe.</translation>
+    </message>
+    <message id="strtxtFormMainVKT_004">
+        <source>No project found to read data. Do you want to create a new project or import the existing one?</source>
+        <translation>Geen project gevonden om gegevens te lezen. Wilt u een nieuw project aanmaken of een bestaand project importeren?</translation>
+    </message>
+    <message id="strtxtFormMainVKT_005">
+        <source>To enable online support download TeamViewer app - Quick Support. Do you want to download TeamViewer?</source>
+        <translation>Download voor ondersteuning op afstand de app TeamViewer QuickSupport. Wilt u TeamViewer downloaden?</translation>
+    </message>
+    <message id="strtxtFormMainVKT_006">
+        <source>No project selected! By a single click mark project from the list above. </source>
+        <translation>Geen project geselecteerd! Markeer met één klik een project in de lijst hierboven. </translation>
+    </message>
+    <message id="strtxtFormMainVKT_007">
+        <source>Select category for imported projects</source>
+        <translation>Selecteer de categorie voor de geïmporteerde projecten</translation>
+    </message>
+    <message id="strtxtFormMainVKT_008">
+        <source>Select a destination folder</source>
+        <translation>Selecteer een doelmap</translation>
+    </message>
+    <message id="strtxtFormMainVKT_009">
+        <source>Export was selected for a given category.  All projects assign to this category will be exported. Do you want to continue?</source>
+        <translation>Export is gekozen voor een hele categorie. Alle projecten van deze categorie worden geëxporteerd. Wilt u doorgaan?</translation>
+    </message>
+    <message id="strtxtFormMainVKT_010">
+        <source>No category selected! From the list below select the category you want to delete.</source>
+        <translation>Geen categorie geselecteerd! Selecteer in de lijst hieronder de categorie die u wilt verwijderen.</translation>
+    </message>
+    <message id="strtxtFormMainVKT_011">
+        <source>No category selected! From the list below select the category you want to delete.</source>
+        <translation>Geen categorie geselecteerd! Selecteer in de lijst hieronder de categorie die u wilt verwijderen.</translation>
+    </message>
+    <message id="strtxtFormMainVKT_012">
+        <source>Deleting &quot;%1&quot; category will cause permanent removal of all projets assigned to this category and there will be no further option to recover them back. Do you want to continue?</source>
+        <translation>Bij het verwijderen van categorie &quot;%1&quot; worden alle projecten van deze categorie definitief verwijderd en kunnen ze niet worden hersteld. Wilt u doorgaan?</translation>
+    </message>
+    <message id="strtxtFormMainVKT_013">
+        <source>No project selected! From the list below select the project you want to delete.</source>
+        <translation>Geen project geselecteerd! Selecteer in de lijst hieronder het project dat u wilt verwijderen.</translation>
+    </message>
+    <message id="strtxtFormMainVKT_014">
+        <source>Performing this action will cause permanent removal of &quot;%1&quot; project and there will be no further option to recover it back. Do you want to continue?</source>
+        <translation>Hierdoor wordt project &quot;%1&quot; definitief verwijderd en kan het niet worden hersteld. Wilt u doorgaan?</translation>
+    </message>
+    <message id="strtxtFormMainVKT_015">
+        <source>Before deleting, program has to first close all open windows. Do you want to continue?</source>
+        <translation>Voor het verwijderen moet het programma eerst alle geopende vensters sluiten. Wilt u doorgaan?</translation>
+    </message>
+    <message id="strtxtData_001">
+        <source>Number of records </source>
+        <translation>Aantal records </translation>
+    </message>
+    <message id="strtxtData_002">
+        <source>Invalid number </source>
+        <translation>Ongeldig getal </translation>
+    </message>
+    <message id="strtxtData_003">
+        <source>An error occurred while downloading the data! </source>
+        <translation>Er is een fout opgetreden bij het downloaden van de gegevens! </translation>
+    </message>
+    <message id="strtxtFormData_001">
+        <source>File</source>
+        <translation>Bestand</translation>
+    </message>
+    <message id="strtxtFormData_002">
+        <source>Id</source>
+        <translation>Nr.</translation>
+    </message>
+    <message id="strtxtFormData_003">
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message id="strtxtFormData_004">
+        <source>Time</source>
+        <translation>Tijd</translation>
+    </message>
+    <message id="strtxtFormData_005">
+        <source>Data [HEX]</source>
+        <translation>Gegevens [HEX]</translation>
+    </message>
+    <message id="strtxtFormInfo_001">
+        <source>Saving data...</source>
+        <translation>Gegevens worden opgeslagen...</translation>
+    </message>
+    <message id="strtxtFormInfo_002">
+        <source>Reading data...</source>
+        <translation>Gegevens worden gelezen...</translation>
+    </message>
+    <message id="strtxtFormInfo_003">
+        <source>Invalid address in the field &quot;%1&quot;!</source>
+        <translation>Ongeldig adres in het veld &quot;%1&quot;!</translation>
+    </message>
+    <message id="strtxtFormAppMesssages_001">
+        <source>Error...</source>
+        <translation>Fout...</translation>
+    </message>
+    <message id="strtxtFormAppMesssages_002">
+        <source>Information...</source>
+        <translation>Informatie...</translation>
+    </message>
+    <message id="strtxtFormAppMesssages_003">
+        <source>Question...</source>
+        <translation>Vraag...</translation>
+    </message>
+    <message id="strtxtFormAppMesssages_004">
+        <source>Warning...</source>
+        <translation>Waarschuwing...</translation>
+    </message>
+    <message id="strtxtFormChart_001">
+        <source>&quot;%1&quot; parameter contains non numeric data values  - they were ommitted in chart. </source>
+        <translation>Parameter &quot;%1&quot; bevat niet-numerieke waarden - deze zijn in de grafiek weggelaten. </translation>
+    </message>
+    <message id="strtxtFormDeviceConfig_001">
+        <source>Lost connection with device</source>
+        <translation>Verbinding met het apparaat verbroken</translation>
+    </message>
+    <message id="strtxtFormDeviceConfig_002">
+        <source>No serial ports found!</source>
+        <translation>Geen seriële poorten gevonden!</translation>
+    </message>
+    <message id="strtxtFormDeviceConfig_003">
+        <source>Recovering default settings will cause permanent removal of current configuration. Do you want to continue?</source>
+        <translation>Bij het herstellen van de standaardinstellingen wordt de huidige configuratie definitief verwijderd. Wilt u doorgaan?</translation>
+    </message>
+    <message id="strtxtFrameConfig_001">
+        <source>0 = unlimited time</source>
+        <translation>0 = onbeperkte tijd</translation>
+    </message>
+    <message id="strtxtFrameConfig_002">
+        <source>Largest number of bytes in one data frame; when it is reached, the frame ends.</source>
+        <translation>Grootste aantal bytes in één dataframe; als dit is bereikt, eindigt het frame.</translation>
+    </message>
+    <message id="strtxtFrameConfig_003">
+        <source>Time without a new byte after which the data frame ends.</source>
+        <translation>Tijd zonder nieuwe byte waarna het dataframe eindigt.</translation>
+    </message>
+    <message id="strtxtFrameConfig_004">
+        <source>First byte that ends a data frame [HEX].</source>
+        <translation>Eerste byte die een dataframe afsluit [HEX].</translation>
+    </message>
+    <message id="strtxtFrameConfig_005">
+        <source>If [00] appears device will skip condition.</source>
+        <translation>Bij [00] slaat het apparaat deze voorwaarde over.</translation>
+    </message>
+    <message id="strtxtFrameConfig_006">
+        <source>Second byte that ends a data frame [HEX]; used only when the first one is set.</source>
+        <translation>Tweede byte die een dataframe afsluit [HEX]; alleen gebruikt als de eerste is ingesteld.</translation>
+    </message>
+    <message id="strtxtFrameConfig_007">
+        <source>When a data file reaches this size, the recorder starts a new file.</source>
+        <translation>Als een gegevensbestand deze grootte bereikt, begint de recorder een nieuw bestand.</translation>
+    </message>
+    <message id="strtxtFrameConfig_008">
+        <source>How often the LED blinks to show that the recorder works properly.</source>
+        <translation>Hoe vaak de led knippert om aan te geven dat de recorder goed werkt.</translation>
+    </message>
+    <message id="strtxtFrameConfig_009">
+        <source>How long the LED lights after a data frame has been received.</source>
+        <translation>Hoe lang de led brandt na ontvangst van een dataframe.</translation>
+    </message>
+    <message id="strtxtFrameConfig_010">
+        <source>Continuous recording stores every received frame; recording on request stores frames only after a request.</source>
+        <translation>Continue registratie slaat elk ontvangen frame op; registratie op aanvraag alleen frames na een aanvraag.</translation>
+    </message>
+    <message id="strtxtFrameConfig_013">
+        <source>Data frame is too large to be sent!</source>
+        <translation>Het dataframe is te groot om te verzenden!</translation>
+    </message>
+    <message id="strtxtFrameConfig_014">
+        <source>Interval at which the request frame is sent to the scale.</source>
+        <translation>Interval waarmee het aanvraagframe naar de weegschaal wordt verzonden.</translation>
+    </message>
+    <message id="strtxtFrameConfig_015">
+        <source>Pause between two copies of the data to a USB key.</source>
+        <translation>Pauze tussen twee kopieeracties naar de USB-stick.</translation>
+    </message>
+    <message id="strtxtFrameConfig_016">
+        <source>Bytes sent to the scale as a request, in HEX separated by commas (e.g. 53,0D,0A).</source>
+        <translation>Bytes die als aanvraag naar de weegschaal worden verzonden, in HEX gescheiden door komma&apos;s (bijv. 53,0D,0A).</translation>
+    </message>
+    <message id="strtxtFrameConfig_017">
+        <source>How long the LED lights after data has been saved.</source>
+        <translation>Hoe lang de led brandt nadat gegevens zijn opgeslagen.</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_000">
+        <source>Communication port (RS 232 ) settings to record data</source>
+        <translation>Instellingen van de communicatiepoort (RS 232) voor gegevensregistratie</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_001">
+        <source>Baud rate</source>
+        <translation>Baudrate</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_002">
+        <source>Stop bits</source>
+        <translation>Stopbits</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_003">
+        <source>Data frame end conditions</source>
+        <translation>Eindvoorwaarden van het dataframe</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_004">
+        <source>Maxiumum amount of data</source>
+        <translation>Maximale hoeveelheid gegevens</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_005">
+        <source>Time out</source>
+        <translation>Time-out</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_006">
+        <source>End of data frame symbol - first (L)</source>
+        <translation>Eindteken van het dataframe - eerste (L)</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_007">
+        <source>End of data frame symbol - second (H)</source>
+        <translation>Eindteken van het dataframe - tweede (H)</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_008">
+        <source>Saving data...</source>
+        <translation>Gegevensopslag</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_009">
+        <source>Maximum file size</source>
+        <translation>Maximale bestandsgrootte</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_010">
+        <source>Memory data</source>
+        <translation>Datum en tijd van de recorder</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_011">
+        <source>File number</source>
+        <translation>Bestandsnummer</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_012">
+        <source>LED diode parameters</source>
+        <translation>Parameters van de led</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_013">
+        <source>Data reception</source>
+        <translation>Gegevensontvangst</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_014">
+        <source>Proper functioning</source>
+        <translation>Normale werking</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_015">
+        <source>Working mode</source>
+        <translation>Werkmodus</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_016">
+        <source>Working modes</source>
+        <translation>Werkmodi</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_017">
+        <source>VKT - information</source>
+        <translation>VKT - informatie</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_018">
+        <source>Program ID</source>
+        <translation>Programma-ID</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_019">
+        <source>Program info</source>
+        <translation>Programma-info</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_020">
+        <source>Program - firmware</source>
+        <translation>Programma - firmware</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_021">
+        <source>Bootloader ID</source>
+        <translation>Bootloader-ID</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_022">
+        <source>Bootloader Info</source>
+        <translation>Bootloader-info</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_023">
+        <source>Bootloader - firmware</source>
+        <translation>Bootloader - firmware</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_024">
+        <source>Producer serial number</source>
+        <translation>Serienummer van de fabrikant</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_025">
+        <source>Outputs control</source>
+        <translation>Aansturing van de uitgangen</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_026">
+        <source>Activating output no. 1</source>
+        <translation>Inschakelen van uitgang 1</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_027">
+        <source>Deactivating output no. 1</source>
+        <translation>Uitschakelen van uitgang 1</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_028">
+        <source>Running time of outout no. 1</source>
+        <translation>Inschakelduur van uitgang 1</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_029">
+        <source>Activating output no. 2</source>
+        <translation>Inschakelen van uitgang 2</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_030">
+        <source>Dectivating output no. 2</source>
+        <translation>Uitschakelen van uitgang 2</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_031">
+        <source>Running time of outout no. 2</source>
+        <translation>Inschakelduur van uitgang 2</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_032">
+        <source>Actions activating input no. 1</source>
+        <translation>Gebeurtenissen die uitgang 1 inschakelen</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_033">
+        <source>Actions deactivating input no. 1</source>
+        <translation>Gebeurtenissen die uitgang 1 uitschakelen</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_034">
+        <source>Actions activating input no. 2</source>
+        <translation>Gebeurtenissen die uitgang 2 inschakelen</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_035">
+        <source>Actions deactivating input no. 2</source>
+        <translation>Gebeurtenissen die uitgang 2 uitschakelen</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_036">
+        <source>Configuring OUT1 output</source>
+        <translation>Configuratie van uitgang OUT1</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_037">
+        <source>Configuring OUT2 output</source>
+        <translation>Configuratie van uitgang OUT2</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_038">
+        <source>Additinal</source>
+        <translation>Aanvullend</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_039">
+        <source>Break in recording</source>
+        <translation>Pauze in de registratie</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_040">
+        <source>Recording with time interval</source>
+        <translation>Registratie met tijdsinterval</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_041">
+        <source>Request to be send</source>
+        <translation>Te verzenden aanvraag</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_042">
+        <source>Time interval</source>
+        <translation>Tijdsinterval</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_043">
+        <source>Data frame with request [HEX]</source>
+        <translation>Dataframe met aanvraag [HEX]</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_044">
+        <source>0: scanf</source>
+        <translation>0: scanf</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_045">
+        <source>Received data frames (RAW)</source>
+        <translation>Ontvangen dataframes (RAW)</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_046">
+        <source>Displaying scale reading </source>
+        <translation>Weergave van de weegwaarde </translation>
+    </message>
+    <message id="strtxtManagerDevSettings_047">
+        <source>Recording vehicle crossing a scale</source>
+        <translation>Registratie van een voertuig dat over de weegbrug rijdt</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_048">
+        <source>Recording the crossing</source>
+        <translation>Registratie van de passage</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_049">
+        <source>Data frame condition - data frame beginning </source>
+        <translation>Framevoorwaarde - begin van het dataframe </translation>
+    </message>
+    <message id="strtxtManagerDevSettings_050">
+        <source>Data frame condition - data frame end</source>
+        <translation>Framevoorwaarde - einde van het dataframe</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_051">
+        <source>Decoding method</source>
+        <translation>Decodeermethode</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_052">
+        <source>Decoding format</source>
+        <translation>Decodeerformaat</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_053">
+        <source>Weight value multiplier</source>
+        <translation>Vermenigvuldiger van de gewichtswaarde</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_054">
+        <source>Save to a file - item type</source>
+        <translation>Opslaan in bestand - recordtype</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_055">
+        <source>Save to a file - further options</source>
+        <translation>Opslaan in bestand - extra opties</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_056">
+        <source>Minimum reading </source>
+        <translation>Minimale weegwaarde </translation>
+    </message>
+    <message id="strtxtManagerDevSettings_057">
+        <source>Stability - time</source>
+        <translation>Stabiliteit - tijd</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_058">
+        <source>Stability - number of frames</source>
+        <translation>Stabiliteit - aantal frames</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_059">
+        <source>Alarm</source>
+        <translation>Alarm</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_060">
+        <source>Activating while reading </source>
+        <translation>Inschakelen vanaf weegwaarde </translation>
+    </message>
+    <message id="strtxtManagerDevSettings_061">
+        <source>Deactivation when going below/descend</source>
+        <translation>Uitschakelen bij onderschrijding</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_062">
+        <source>Minimum frame capacity</source>
+        <translation>Minimale framelengte</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_063">
+        <source>Bytes to be deleted from the beginning of a data frame</source>
+        <translation>Bytes die aan het begin van het dataframe worden verwijderd</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_064">
+        <source>Bytes to be deleted from the end of a data frame</source>
+        <translation>Bytes die aan het einde van het dataframe worden verwijderd</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_065">
+        <source>Data save</source>
+        <translation>Gegevensopslag</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_067">
+        <source>Min mass between stable</source>
+        <translation>Min. massa tussen stabiele wegingen</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_068">
+        <source>Additional COM Port</source>
+        <translation>Extra COM-poort</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_069">
+        <source>Ethernet</source>
+        <translation>Ethernet</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_070">
+        <source>IP address</source>
+        <translation>IP-adres</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_071">
+        <source>Mask</source>
+        <translation>Subnetmasker</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_072">
+        <source>Gate </source>
+        <translation>Gateway </translation>
+    </message>
+    <message id="strtxtManagerDevSettings_073">
+        <source>TCP Port </source>
+        <translation>TCP-poort </translation>
+    </message>
+    <message id="strtxtVKTConfig_000">
+        <source>Lack of action</source>
+        <translation>Geen actie</translation>
+    </message>
+    <message id="strtxtVKTConfig_001">
+        <source>Reception of data frame</source>
+        <translation>Ontvangst van een dataframe</translation>
+    </message>
+    <message id="strtxtVKTConfig_002">
+        <source>Reception of bite</source>
+        <translation>Ontvangst van een byte</translation>
+    </message>
+    <message id="strtxtVKTConfig_003">
+        <source>Recording data on SD card - start</source>
+        <translation>Gegevens opslaan op SD-kaart - start</translation>
+    </message>
+    <message id="strtxtVKTConfig_004">
+        <source>Recording data on SD card - stop</source>
+        <translation>Gegevens opslaan op SD-kaart - stop</translation>
+    </message>
+    <message id="strtxtVKTConfig_005">
+        <source>Transfering data to USB key - start</source>
+        <translation>Gegevens kopiëren naar USB-stick - start</translation>
+    </message>
+    <message id="strtxtVKTConfig_006">
+        <source>Transfering data to USB key - stop</source>
+        <translation>Gegevens kopiëren naar USB-stick - stop</translation>
+    </message>
+    <message id="strtxtVKTConfig_007">
+        <source>Setting data frame reception symbol when pressing the button</source>
+        <translation>Markering voor frame-ontvangst zetten bij het indrukken van de knop</translation>
+    </message>
+    <message id="strtxtVKTConfig_008">
+        <source>Setting the symbol - new data frame ready to be ransfered to USB</source>
+        <translation>Markering zetten - nieuw dataframe klaar voor overdracht naar USB</translation>
+    </message>
+    <message id="strtxtVKTConfig_009">
+        <source>Deleting the symbol - new data frame ready to be transfered to USB</source>
+        <translation>Markering wissen - nieuw dataframe klaar voor overdracht naar USB</translation>
+    </message>
+    <message id="strtxtVKTConfig_010">
+        <source>1st working mode - continuous recording </source>
+        <translation>1e werkmodus - continue registratie </translation>
+    </message>
+    <message id="strtxtVKTConfig_011">
+        <source>2nd working mode - recording on request/demand</source>
+        <translation>2e werkmodus - registratie op aanvraag</translation>
+    </message>
+    <message id="strtxtVKTConfig_012">
+        <source>Lack of options</source>
+        <translation>Geen opties</translation>
+    </message>
+    <message id="strtxtVKTConfig_013">
+        <source>Save all decoded data frames</source>
+        <translation>Alle gedecodeerde dataframes opslaan</translation>
+    </message>
+    <message id="strtxtVKTConfig_014">
+        <source>Always anotate RAW data </source>
+        <translation>RAW-gegevens altijd vastleggen </translation>
+    </message>
+    <message id="strtxtVKTConfig_015">
+        <source>Save RAW if decoding has failed</source>
+        <translation>RAW opslaan als het decoderen mislukt</translation>
+    </message>
+    <message id="strtxtVKTConfig_016">
+        <source>Do not interrupt work/action when alarm is on </source>
+        <translation>Werking niet onderbreken bij actief alarm </translation>
+    </message>
+    <message id="strtxtVKTConfig_017">
+        <source>False</source>
+        <translation>Onwaar</translation>
+    </message>
+    <message id="strtxtVKTConfig_018">
+        <source>True</source>
+        <translation>Waar</translation>
+    </message>
+    <message id="strtxtVKTConfig_019">
+        <source>Recording the crossing: receiving proper scale reading</source>
+        <translation>Registratie van de passage: geldige weegwaarde ontvangen</translation>
+    </message>
+    <message id="strtxtVKTConfig_020">
+        <source>Recording the crossing: marking reading as stable </source>
+        <translation>Registratie van de passage: weegwaarde als stabiel gemarkeerd </translation>
+    </message>
+    <message id="strtxtVKTConfig_021">
+        <source>Recording the crossing: exceedig the minimum value</source>
+        <translation>Registratie van de passage: minimumwaarde overschreden</translation>
+    </message>
+    <message id="strtxtVKTConfig_022">
+        <source>Recording the crossing: going below the minimum value</source>
+        <translation>Registratie van de passage: onder de minimumwaarde gekomen</translation>
+    </message>
+    <message id="strtxtVKTConfig_023">
+        <source>Recoridng the crossing: activating the alarm</source>
+        <translation>Registratie van de passage: alarm ingeschakeld</translation>
+    </message>
+    <message id="strtxtVKTConfig_024">
+        <source>Recording the crossing: deactivating the alarm </source>
+        <translation>Registratie van de passage: alarm uitgeschakeld </translation>
+    </message>
+    <message id="strtxtVKTConfig_025">
+        <source>Save first stable mass</source>
+        <translation>Eerste stabiele massa opslaan</translation>
+    </message>
+    <message id="strtxtVKTConfig_026">
+        <source>Save all stable mass</source>
+        <translation>Alle stabiele massa&apos;s opslaan</translation>
+    </message>
+    <message id="strtxtVKTConfig_027">
+        <source>Inactive</source>
+        <translation>Inactief</translation>
+    </message>
+    <message id="strtxtVKTConfig_028">
+        <source>Active</source>
+        <translation>Actief</translation>
+    </message>
+</context>
+<context>
+    <name>TFormAppMessages</name>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nee</translation>
+    </message>
+</context>
+<context>
+    <name>TFormInfoSave</name>
+    <message>
+        <source>Saving data...</source>
+        <translation>Gegevens worden opgeslagen...</translation>
+    </message>
+</context>
 </TS>

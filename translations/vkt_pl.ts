@@ -1,4 +1,701 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="pl">
+<context>
+    <name></name>
+    <message id="strtxtAddProjCategory_001">
+        <source>Enter category name!</source>
+        <translation>Wpisz nazwę kategorii!</translation>
+    </message>
+    <message id="strtxtAddProjCategory_002">
+        <source>Enter pathname for storing projects!</source>
+        <translation>Wskaż ścieżkę do zapisu projektów!</translation>
+    </message>
+    <message id="strtxtAddProjCategory_003">
+        <source>Enter condition name!</source>
+        <translation>Wpisz nazwę warunku!</translation>
+    </message>
+    <message id="strtxtAddProject_000">
+        <source>Select category!</source>
+        <translation>Wybierz kategorię!</translation>
+    </message>
+    <message id="strtxtFormAddProjectCategory">
+        <source>Select folder to save projects. </source>
+        <translation>Wybierz folder do zapisu projektów. </translation>
+    </message>
+    <message id="strtxtManaggerProjects_000">
+        <source>Project file with %1 path cannot be found.</source>
+        <translation>Nie można odnaleźć pliku projektu o ścieżce %1.</translation>
+    </message>
+    <message id="strtxtFormProjects_001">
+        <source>Select (%1) file folder with data recorded from VKT</source>
+        <translation>Wybierz folder z plikami (%1) z danymi zarejestrowanymi przez VKT</translation>
+    </message>
+    <message id="strtxtFormProjects_002">
+        <source>No %1 files found in the specified folder!</source>
+        <translation>We wskazanym folderze nie znaleziono plików %1!</translation>
+    </message>
+    <message id="strtxtFormProjects_003">
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message id="strtxtFormProjects_004">
+        <source>Select data frame excerpt to assign a new condition.</source>
+        <translation>Zaznacz fragment ramki danych, aby przypisać nowy warunek.</translation>
+    </message>
+    <message id="strtxtFormProjects_005">
+        <source>No conditions found! Assign condition to save project. </source>
+        <translation>Brak warunków! Przypisz warunek, aby zapisać projekt. </translation>
+    </message>
+    <message id="strtxtFormProjects_006">
+        <source>Creating new project requires data from VKT recorder. If such data is available to read you can continue. Do you want to continue?</source>
+        <translation>Utworzenie nowego projektu wymaga danych z rejestratora VKT. Jeśli takie dane są dostępne do odczytu, możesz kontynuować. Czy chcesz kontynuować?</translation>
+    </message>
+    <message id="strtxtFormProjects_007">
+        <source>No condition selected!</source>
+        <translation>Nie wybrano warunku!</translation>
+    </message>
+    <message id="strtxtFormProjects_008">
+        <source>Data frame change deletes all created conditions. Do you want to continue?</source>
+        <translation>Zmiana ramki danych usunie wszystkie utworzone warunki. Czy chcesz kontynuować?</translation>
+    </message>
+    <message id="strtxtFormProjects_009">
+        <source>Number of frames: %1</source>
+        <translation>Liczba ramek: %1</translation>
+    </message>
+    <message id="strtxtFormProjects_010">
+        <source>Active data frame: %1</source>
+        <translation>Aktywna ramka danych: %1</translation>
+    </message>
+    <message id="strtxtFormProjects_011">
+        <source> Project has been modified. Do you want to save it?</source>
+        <translation> Projekt został zmieniony. Czy chcesz go zapisać?</translation>
+    </message>
+    <message id="strtxtFormMainVKT_001">
+        <source>No project selected! By a single click mark project from the list above or double click on a given project.</source>
+        <translation>Nie wybrano projektu! Zaznacz projekt na liście powyżej pojedynczym kliknięciem lub kliknij go dwukrotnie.</translation>
+    </message>
+    <message id="strtxtFormMainVKT_002">
+        <source>Project &quot;%1&quot; already exists in the system.</source>
+        <translation>Projekt &quot;%1&quot; już istnieje w systemie.</translation>
+    </message>
+    <message id="strtxtFormMainVKT_003">
+        <source>Project&apos;s  catalog is not assigned to any category. Select category and assign the project.</source>
+        <translation>Katalog projektu nie jest przypisany do żadnej kategorii. Wybierz kategorię i przypisz do niej projekt.</translation>
+    </message>
+    <message id="strtxtFormMainVKT_004">
+        <source>No project found to read data. Do you want to create a new project or import the existing one?</source>
+        <translation>Nie znaleziono projektu do odczytu danych. Czy chcesz utworzyć nowy projekt lub zaimportować istniejący?</translation>
+    </message>
+    <message id="strtxtFormMainVKT_005">
+        <source>To enable online support download TeamViewer app - Quick Support. Do you want to download TeamViewer?</source>
+        <translation>Aby skorzystać ze zdalnej pomocy, pobierz aplikację TeamViewer QuickSupport. Czy chcesz pobrać TeamViewer?</translation>
+    </message>
+    <message id="strtxtFormMainVKT_006">
+        <source>No project selected! By a single click mark project from the list above. </source>
+        <translation>Nie wybrano projektu! Zaznacz projekt na liście powyżej pojedynczym kliknięciem. </translation>
+    </message>
+    <message id="strtxtFormMainVKT_007">
+        <source>Select category for imported projects</source>
+        <translation>Wybierz kategorię dla importowanych projektów</translation>
+    </message>
+    <message id="strtxtFormMainVKT_008">
+        <source>Select a destination folder</source>
+        <translation>Wybierz folder docelowy</translation>
+    </message>
+    <message id="strtxtFormMainVKT_009">
+        <source>Export was selected for a given category.  All projects assign to this category will be exported. Do you want to continue?</source>
+        <translation>Wybrano eksport całej kategorii. Wszystkie projekty przypisane do tej kategorii zostaną wyeksportowane. Czy chcesz kontynuować?</translation>
+    </message>
+    <message id="strtxtFormMainVKT_010">
+        <source>No category selected! From the list below select the category you want to delete.</source>
+        <translation>Nie wybrano kategorii! Wybierz z listy poniżej kategorię, którą chcesz usunąć.</translation>
+    </message>
+    <message id="strtxtFormMainVKT_011">
+        <source>No category selected! From the list below select the category you want to delete.</source>
+        <translation>Nie wybrano kategorii! Wybierz z listy poniżej kategorię, którą chcesz usunąć.</translation>
+    </message>
+    <message id="strtxtFormMainVKT_012">
+        <source>Deleting &quot;%1&quot; category will cause permanent removal of all projets assigned to this category and there will be no further option to recover them back. Do you want to continue?</source>
+        <translation>Usunięcie kategorii &quot;%1&quot; spowoduje trwałe usunięcie wszystkich przypisanych do niej projektów bez możliwości ich odzyskania. Czy chcesz kontynuować?</translation>
+    </message>
+    <message id="strtxtFormMainVKT_013">
+        <source>No project selected! From the list below select the project you want to delete.</source>
+        <translation>Nie wybrano projektu! Wybierz z listy poniżej projekt, który chcesz usunąć.</translation>
+    </message>
+    <message id="strtxtFormMainVKT_014">
+        <source>Performing this action will cause permanent removal of &quot;%1&quot; project and there will be no further option to recover it back. Do you want to continue?</source>
+        <translation>Ta operacja spowoduje trwałe usunięcie projektu &quot;%1&quot; bez możliwości jego odzyskania. Czy chcesz kontynuować?</translation>
+    </message>
+    <message id="strtxtFormMainVKT_015">
+        <source>Before deleting, program has to first close all open windows. Do you want to continue?</source>
+        <translation>Przed usunięciem program musi zamknąć wszystkie otwarte okna. Czy chcesz kontynuować?</translation>
+    </message>
+    <message id="strtxtData_001">
+        <source>Number of records </source>
+        <translation>Liczba rekordów </translation>
+    </message>
+    <message id="strtxtData_002">
+        <source>Invalid number </source>
+        <translation>Nieprawidłowa liczba </translation>
+    </message>
+    <message id="strtxtData_003">
+        <source>An error occurred while downloading the data! </source>
+        <translation>Podczas pobierania danych wystąpił błąd! </translation>
+    </message>
+    <message id="strtxtFormData_001">
+        <source>File</source>
+        <translation>Plik</translation>
+    </message>
+    <message id="strtxtFormData_002">
+        <source>Id</source>
+        <translation>Lp.</translation>
+    </message>
+    <message id="strtxtFormData_003">
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message id="strtxtFormData_004">
+        <source>Time</source>
+        <translation>Czas</translation>
+    </message>
+    <message id="strtxtFormData_005">
+        <source>Data [HEX]</source>
+        <translation>Dane [HEX]</translation>
+    </message>
+    <message id="strtxtFormInfo_001">
+        <source>Saving data...</source>
+        <translation>Zapisywanie danych...</translation>
+    </message>
+    <message id="strtxtFormInfo_002">
+        <source>Reading data...</source>
+        <translation>Odczyt danych...</translation>
+    </message>
+    <message id="strtxtFormInfo_003">
+        <source>Invalid address in the field &quot;%1&quot;!</source>
+        <translation>Nieprawidłowy adres w polu &quot;%1&quot;!</translation>
+    </message>
+    <message id="strtxtFormAppMesssages_001">
+        <source>Error...</source>
+        <translation>Błąd...</translation>
+    </message>
+    <message id="strtxtFormAppMesssages_002">
+        <source>Information...</source>
+        <translation>Informacja...</translation>
+    </message>
+    <message id="strtxtFormAppMesssages_003">
+        <source>Question...</source>
+        <translation>Pytanie...</translation>
+    </message>
+    <message id="strtxtFormAppMesssages_004">
+        <source>Warning...</source>
+        <translation>Ostrzeżenie...</translation>
+    </message>
+    <message id="strtxtFormChart_001">
+        <source>&quot;%1&quot; parameter contains non numeric data values  - they were ommitted in chart. </source>
+        <translation>Parametr &quot;%1&quot; zawiera wartości nienumeryczne - pominięto je na wykresie. </translation>
+    </message>
+    <message id="strtxtFormDeviceConfig_001">
+        <source>Lost connection with device</source>
+        <translation>Utracono połączenie z urządzeniem</translation>
+    </message>
+    <message id="strtxtFormDeviceConfig_002">
+        <source>No serial ports found!</source>
+        <translation>Nie znaleziono portów szeregowych!</translation>
+    </message>
+    <message id="strtxtFormDeviceConfig_003">
+        <source>Recovering default settings will cause permanent removal of current configuration. Do you want to continue?</source>
+        <translation>Przywrócenie ustawień domyślnych trwale usunie bieżącą konfigurację. Czy chcesz kontynuować?</translation>
+    </message>
+    <message id="strtxtFrameConfig_001">
+        <source>0 = unlimited time</source>
+        <translation>0 = czas nieograniczony</translation>
+    </message>
+    <message id="strtxtFrameConfig_002">
+        <source>Largest number of bytes in one data frame; when it is reached, the frame ends.</source>
+        <translation>Największa liczba bajtów w jednej ramce danych; po jej osiągnięciu ramka zostaje zamknięta.</translation>
+    </message>
+    <message id="strtxtFrameConfig_003">
+        <source>Time without a new byte after which the data frame ends.</source>
+        <translation>Czas bez nowego bajtu, po którym ramka danych zostaje zamknięta.</translation>
+    </message>
+    <message id="strtxtFrameConfig_004">
+        <source>First byte that ends a data frame [HEX].</source>
+        <translation>Pierwszy bajt kończący ramkę danych [HEX].</translation>
+    </message>
+    <message id="strtxtFrameConfig_005">
+        <source>If [00] appears device will skip condition.</source>
+        <translation>Wartość [00] oznacza, że rejestrator pominie ten warunek.</translation>
+    </message>
+    <message id="strtxtFrameConfig_006">
+        <source>Second byte that ends a data frame [HEX]; used only when the first one is set.</source>
+        <translation>Drugi bajt kończący ramkę danych [HEX]; używany tylko wtedy, gdy ustawiono pierwszy.</translation>
+    </message>
+    <message id="strtxtFrameConfig_007">
+        <source>When a data file reaches this size, the recorder starts a new file.</source>
+        <translation>Gdy plik danych osiągnie ten rozmiar, rejestrator zakłada nowy plik.</translation>
+    </message>
+    <message id="strtxtFrameConfig_008">
+        <source>How often the LED blinks to show that the recorder works properly.</source>
+        <translation>Jak często dioda LED mruga, sygnalizując poprawną pracę rejestratora.</translation>
+    </message>
+    <message id="strtxtFrameConfig_009">
+        <source>How long the LED lights after a data frame has been received.</source>
+        <translation>Jak długo dioda LED świeci po odebraniu ramki danych.</translation>
+    </message>
+    <message id="strtxtFrameConfig_010">
+        <source>Continuous recording stores every received frame; recording on request stores frames only after a request.</source>
+        <translation>Rejestracja ciągła zapisuje każdą odebraną ramkę; rejestracja na żądanie zapisuje ramki tylko po żądaniu.</translation>
+    </message>
+    <message id="strtxtFrameConfig_013">
+        <source>Data frame is too large to be sent!</source>
+        <translation>Ramka danych jest zbyt duża, aby ją wysłać!</translation>
+    </message>
+    <message id="strtxtFrameConfig_014">
+        <source>Interval at which the request frame is sent to the scale.</source>
+        <translation>Odstęp czasu, co jaki ramka żądania jest wysyłana do wagi.</translation>
+    </message>
+    <message id="strtxtFrameConfig_015">
+        <source>Pause between two copies of the data to a USB key.</source>
+        <translation>Przerwa między kolejnymi kopiowaniami danych na pamięć USB.</translation>
+    </message>
+    <message id="strtxtFrameConfig_016">
+        <source>Bytes sent to the scale as a request, in HEX separated by commas (e.g. 53,0D,0A).</source>
+        <translation>Bajty wysyłane do wagi jako żądanie, w HEX rozdzielone przecinkami (np. 53,0D,0A).</translation>
+    </message>
+    <message id="strtxtFrameConfig_017">
+        <source>How long the LED lights after data has been saved.</source>
+        <translation>Jak długo dioda LED świeci po zapisaniu danych.</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_000">
+        <source>Communication port (RS 232 ) settings to record data</source>
+        <translation>Ustawienia portu komunikacyjnego (RS 232) do rejestracji danych</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_001">
+        <source>Baud rate</source>
+        <translation>Prędkość transmisji</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_002">
+        <source>Stop bits</source>
+        <translation>Bity stopu</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_003">
+        <source>Data frame end conditions</source>
+        <translation>Warunki końca ramki danych</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_004">
+        <source>Maxiumum amount of data</source>
+        <translation>Maksymalna ilość danych</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_005">
+        <source>Time out</source>
+        <translation>Limit czasu</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_006">
+        <source>End of data frame symbol - first (L)</source>
+        <translation>Znak końca ramki danych - pierwszy (L)</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_007">
+        <source>End of data frame symbol - second (H)</source>
+        <translation>Znak końca ramki danych - drugi (H)</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_008">
+        <source>Saving data...</source>
+        <translation>Zapis danych</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_009">
+        <source>Maximum file size</source>
+        <translation>Maksymalny rozmiar pliku</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_010">
+        <source>Memory data</source>
+        <translation>Data i godzina rejestratora</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_011">
+        <source>File number</source>
+        <translation>Numer pliku</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_012">
+        <source>LED diode parameters</source>
+        <translation>Parametry diody LED</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_013">
+        <source>Data reception</source>
+        <translation>Odbiór danych</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_014">
+        <source>Proper functioning</source>
+        <translation>Poprawna praca</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_015">
+        <source>Working mode</source>
+        <translation>Tryb pracy</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_016">
+        <source>Working modes</source>
+        <translation>Tryby pracy</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_017">
+        <source>VKT - information</source>
+        <translation>VKT - informacje</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_018">
+        <source>Program ID</source>
+        <translation>ID programu</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_019">
+        <source>Program info</source>
+        <translation>Informacje o programie</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_020">
+        <source>Program - firmware</source>
+        <translation>Program - firmware</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_021">
+        <source>Bootloader ID</source>
+        <translation>ID bootloadera</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_022">
+        <source>Bootloader Info</source>
+        <translation>Informacje o bootloaderze</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_023">
+        <source>Bootloader - firmware</source>
+        <translation>Bootloader - firmware</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_024">
+        <source>Producer serial number</source>
+        <translation>Numer seryjny producenta</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_025">
+        <source>Outputs control</source>
+        <translation>Sterowanie wyjściami</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_026">
+        <source>Activating output no. 1</source>
+        <translation>Załączenie wyjścia nr 1</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_027">
+        <source>Deactivating output no. 1</source>
+        <translation>Wyłączenie wyjścia nr 1</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_028">
+        <source>Running time of outout no. 1</source>
+        <translation>Czas załączenia wyjścia nr 1</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_029">
+        <source>Activating output no. 2</source>
+        <translation>Załączenie wyjścia nr 2</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_030">
+        <source>Dectivating output no. 2</source>
+        <translation>Wyłączenie wyjścia nr 2</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_031">
+        <source>Running time of outout no. 2</source>
+        <translation>Czas załączenia wyjścia nr 2</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_032">
+        <source>Actions activating input no. 1</source>
+        <translation>Zdarzenia załączające wyjście nr 1</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_033">
+        <source>Actions deactivating input no. 1</source>
+        <translation>Zdarzenia wyłączające wyjście nr 1</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_034">
+        <source>Actions activating input no. 2</source>
+        <translation>Zdarzenia załączające wyjście nr 2</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_035">
+        <source>Actions deactivating input no. 2</source>
+        <translation>Zdarzenia wyłączające wyjście nr 2</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_036">
+        <source>Configuring OUT1 output</source>
+        <translation>Konfiguracja wyjścia OUT1</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_037">
+        <source>Configuring OUT2 output</source>
+        <translation>Konfiguracja wyjścia OUT2</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_038">
+        <source>Additinal</source>
+        <translation>Dodatkowe</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_039">
+        <source>Break in recording</source>
+        <translation>Przerwa w rejestracji</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_040">
+        <source>Recording with time interval</source>
+        <translation>Rejestracja w odstępach czasu</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_041">
+        <source>Request to be send</source>
+        <translation>Żądanie do wysłania</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_042">
+        <source>Time interval</source>
+        <translation>Odstęp czasu</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_043">
+        <source>Data frame with request [HEX]</source>
+        <translation>Ramka danych z żądaniem [HEX]</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_044">
+        <source>0: scanf</source>
+        <translation>0: scanf</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_045">
+        <source>Received data frames (RAW)</source>
+        <translation>Odebrane ramki danych (RAW)</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_046">
+        <source>Displaying scale reading </source>
+        <translation>Wskazanie wagi </translation>
+    </message>
+    <message id="strtxtManagerDevSettings_047">
+        <source>Recording vehicle crossing a scale</source>
+        <translation>Rejestracja przejazdu pojazdu przez wagę</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_048">
+        <source>Recording the crossing</source>
+        <translation>Rejestracja przejazdu</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_049">
+        <source>Data frame condition - data frame beginning </source>
+        <translation>Warunek ramki danych - początek ramki </translation>
+    </message>
+    <message id="strtxtManagerDevSettings_050">
+        <source>Data frame condition - data frame end</source>
+        <translation>Warunek ramki danych - koniec ramki</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_051">
+        <source>Decoding method</source>
+        <translation>Metoda dekodowania</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_052">
+        <source>Decoding format</source>
+        <translation>Format dekodowania</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_053">
+        <source>Weight value multiplier</source>
+        <translation>Mnożnik wartości masy</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_054">
+        <source>Save to a file - item type</source>
+        <translation>Zapis do pliku - rodzaj rekordu</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_055">
+        <source>Save to a file - further options</source>
+        <translation>Zapis do pliku - opcje dodatkowe</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_056">
+        <source>Minimum reading </source>
+        <translation>Minimalne wskazanie </translation>
+    </message>
+    <message id="strtxtManagerDevSettings_057">
+        <source>Stability - time</source>
+        <translation>Stabilność - czas</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_058">
+        <source>Stability - number of frames</source>
+        <translation>Stabilność - liczba ramek</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_059">
+        <source>Alarm</source>
+        <translation>Alarm</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_060">
+        <source>Activating while reading </source>
+        <translation>Załączenie przy wskazaniu </translation>
+    </message>
+    <message id="strtxtManagerDevSettings_061">
+        <source>Deactivation when going below/descend</source>
+        <translation>Wyłączenie po spadku poniżej</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_062">
+        <source>Minimum frame capacity</source>
+        <translation>Minimalna długość ramki</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_063">
+        <source>Bytes to be deleted from the beginning of a data frame</source>
+        <translation>Bajty do usunięcia z początku ramki danych</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_064">
+        <source>Bytes to be deleted from the end of a data frame</source>
+        <translation>Bajty do usunięcia z końca ramki danych</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_065">
+        <source>Data save</source>
+        <translation>Zapis danych</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_067">
+        <source>Min mass between stable</source>
+        <translation>Min. masa między odczytami stabilnymi</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_068">
+        <source>Additional COM Port</source>
+        <translation>Dodatkowy port COM</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_069">
+        <source>Ethernet</source>
+        <translation>Ethernet</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_070">
+        <source>IP address</source>
+        <translation>Adres IP</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_071">
+        <source>Mask</source>
+        <translation>Maska</translation>
+    </message>
+    <message id="strtxtManagerDevSettings_072">
+        <source>Gate </source>
+        <translation>Brama </translation>
+    </message>
+    <message id="strtxtManagerDevSettings_073">
+        <source>TCP Port </source>
+        <translation>Port TCP </translation>
+    </message>
+    <message id="strtxtVKTConfig_000">
+        <source>Lack of action</source>
+        <translation>Brak akcji</translation>
+    </message>
+    <message id="strtxtVKTConfig_001">
+        <source>Reception of data frame</source>
+        <translation>Odbiór ramki danych</translation>
+    </message>
+    <message id="strtxtVKTConfig_002">
+        <source>Reception of bite</source>
+        <translation>Odbiór bajtu</translation>
+    </message>
+    <message id="strtxtVKTConfig_003">
+        <source>Recording data on SD card - start</source>
+        <translation>Zapis danych na karcie SD - start</translation>
+    </message>
+    <message id="strtxtVKTConfig_004">
+        <source>Recording data on SD card - stop</source>
+        <translation>Zapis danych na karcie SD - stop</translation>
+    </message>
+    <message id="strtxtVKTConfig_005">
+        <source>Transfering data to USB key - start</source>
+        <translation>Kopiowanie danych na pamięć USB - start</translation>
+    </message>
+    <message id="strtxtVKTConfig_006">
+        <source>Transfering data to USB key - stop</source>
+        <translation>Kopiowanie danych na pamięć USB - stop</translation>
+    </message>
+    <message id="strtxtVKTConfig_007">
+        <source>Setting data frame reception symbol when pressing the button</source>
+        <translation>Ustawienie znacznika odbioru ramki danych po naciśnięciu przycisku</translation>
+    </message>
+    <message id="strtxtVKTConfig_008">
+        <source>Setting the symbol - new data frame ready to be ransfered to USB</source>
+        <translation>Ustawienie znacznika - nowa ramka danych gotowa do przeniesienia na USB</translation>
+    </message>
+    <message id="strtxtVKTConfig_009">
+        <source>Deleting the symbol - new data frame ready to be transfered to USB</source>
+        <translation>Skasowanie znacznika - nowa ramka danych gotowa do przeniesienia na USB</translation>
+    </message>
+    <message id="strtxtVKTConfig_010">
+        <source>1st working mode - continuous recording </source>
+        <translation>1. tryb pracy - rejestracja ciągła </translation>
+    </message>
+    <message id="strtxtVKTConfig_011">
+        <source>2nd working mode - recording on request/demand</source>
+        <translation>2. tryb pracy - rejestracja na żądanie</translation>
+    </message>
+    <message id="strtxtVKTConfig_012">
+        <source>Lack of options</source>
+        <translation>Brak opcji</translation>
+    </message>
+    <message id="strtxtVKTConfig_013">
+        <source>Save all decoded data frames</source>
+        <translation>Zapisuj wszystkie zdekodowane ramki danych</translation>
+    </message>
+    <message id="strtxtVKTConfig_014">
+        <source>Always anotate RAW data </source>
+        <translation>Zawsze dopisuj dane RAW </translation>
+    </message>
+    <message id="strtxtVKTConfig_015">
+        <source>Save RAW if decoding has failed</source>
+        <translation>Zapisuj RAW, gdy dekodowanie się nie powiodło</translation>
+    </message>
+    <message id="strtxtVKTConfig_016">
+        <source>Do not interrupt work/action when alarm is on </source>
+        <translation>Nie przerywaj pracy przy włączonym alarmie </translation>
+    </message>
+    <message id="strtxtVKTConfig_017">
+        <source>False</source>
+        <translation>Fałsz</translation>
+    </message>
+    <message id="strtxtVKTConfig_018">
+        <source>True</source>
+        <translation>Prawda</translation>
+    </message>
+    <message id="strtxtVKTConfig_019">
+        <source>Recording the crossing: receiving proper scale reading</source>
+        <translation>Rejestracja przejazdu: odebranie poprawnego wskazania wagi</translation>
+    </message>
+    <message id="strtxtVKTConfig_020">
+        <source>Recording the crossing: marking reading as stable </source>
+        <translation>Rejestracja przejazdu: oznaczenie wskazania jako stabilnego </translation>
+    </message>
+    <message id="strtxtVKTConfig_021">
+        <source>Recording the crossing: exceedig the minimum value</source>
+        <translation>Rejestracja przejazdu: przekroczenie wartości minimalnej</translation>
+    </message>
+    <message id="strtxtVKTConfig_022">
+        <source>Recording the crossing: going below the minimum value</source>
+        <translation>Rejestracja przejazdu: spadek poniżej wartości minimalnej</translation>
+    </message>
+    <message id="strtxtVKTConfig_023">
+        <source>Recoridng the crossing: activating the alarm</source>
+        <translation>Rejestracja przejazdu: załączenie alarmu</translation>
+    </message>
+    <message id="strtxtVKTConfig_024">
+        <source>Recording the crossing: deactivating the alarm </source>
+        <translation>Rejestracja przejazdu: wyłączenie alarmu </translation>
+    </message>
+    <message id="strtxtVKTConfig_025">
+        <source>Save first stable mass</source>
+        <translation>Zapisuj pierwszą stabilną masę</translation>
+    </message>
+    <message id="strtxtVKTConfig_026">
+        <source>Save all stable mass</source>
+        <translation>Zapisuj wszystkie stabilne masy</translation>
+    </message>
+    <message id="strtxtVKTConfig_027">
+        <source>Inactive</source>
+        <translation>Nieaktywny</translation>
+    </message>
+    <message id="strtxtVKTConfig_028">
+        <source>Active</source>
+        <translation>Aktywny</translation>
+    </message>
+</context>
+<context>
+    <name>TFormAppMessages</name>
+    <message>
+        <source>Yes</source>
+        <translation>Tak</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nie</translation>
+    </message>
+</context>
+<context>
+    <name>TFormInfoSave</name>
+    <message>
+        <source>Saving data...</source>
+        <translation>Zapisywanie danych...</translation>
+    </message>
+</context>
 </TS>

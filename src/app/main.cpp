@@ -1,9 +1,9 @@
 #include "app/formmainvkt.h"
 #include "helper/errorreport.h"
+#include "ui/formappmessages.h"
 #include "ui/widgetbinding.h"
 
 #include <QApplication>
-#include <QMessageBox>
 
 int main(int argc, char *argv[])
 {
@@ -11,9 +11,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("VKT Software"));
     QApplication::setOrganizationName(QStringLiteral("VKT"));
     RegisterWidgetBindings();
-    TErrorReport::SetHandler([](const QString &text) {
-        QMessageBox::critical(QApplication::activeWindow(), QStringLiteral("Error..."), text);
-    });
+    TErrorReport::SetHandler([](const QString &text) { ShowError(text); });
     TFormMainVKT window;
     window.show();
     return app.exec();

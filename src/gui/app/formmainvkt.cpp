@@ -2,12 +2,10 @@
 
 #include "helper/helpfunctions.h"
 #include "settings/managerprogsettings.h"
+#include "ui/datamodulelang.h"
+#include "ui/formresources.h"
 
 #include <QMdiArea>
-
-namespace {
-constexpr int kEnglish = 2;
-}
 
 TFormMainVKT::TFormMainVKT(QWidget *parent) : QMainWindow(parent)
 {
@@ -19,11 +17,18 @@ TFormMainVKT::TFormMainVKT(QWidget *parent) : QMainWindow(parent)
     TManagerProgSettings &settings = TManagerProgSettings::Instance();
     settings.LoadSettings();
     setWindowTitle(QStringLiteral("VKT Software ") + THelpFunctions::ProgramVersionText());
-    const int language = settings.LanguageId() == 0 ? kEnglish : settings.LanguageId();
+    // The string table comes up in Polish; the saved language (English when none is saved)
+    // then switches it and every window, and writes the settings file.
+    FFormResources = std::make_unique<TFormResources>();
+    FDataModuleLang = std::make_unique<TDataModuleLang>(FFormResources.get());
+    const int language = settings.LanguageId() == 0 ? int(TDataModuleLang::LangEnglish)
+                                                    : settings.LanguageId();
     settings.SetLanguage(language);
 }
 
 TFormMainVKT::~TFormMainVKT()
 {
+    FDataModuleLang.reset();
+    FFormResources.reset();
     TManagerProgSettings::ReleaseInstance();
 }

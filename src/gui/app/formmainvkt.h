@@ -2,7 +2,11 @@
 
 #include <QMainWindow>
 
+#include <memory>
+
 class QMdiArea;
+class TDataModuleLang;
+class TFormResources;
 
 // The program's main window: a multi-document frame.
 class TFormMainVKT final : public QMainWindow
@@ -14,7 +18,10 @@ public:
     Q_DISABLE_COPY_MOVE(TFormMainVKT)
 
     QMdiArea *MdiArea() const { return FMdiArea; }
+    TDataModuleLang *DataModuleLang() const { return FDataModuleLang.get(); }
 
 private:
     QMdiArea *FMdiArea = nullptr;
+    std::unique_ptr<TFormResources> FFormResources;
+    std::unique_ptr<TDataModuleLang> FDataModuleLang;
 };
