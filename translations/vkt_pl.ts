@@ -692,6 +692,41 @@
     </message>
 </context>
 <context>
+    <name>TFormComPortSettings</name>
+    <message>
+        <source>COM port</source>
+        <translation>Port COM</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>Baud rate</source>
+        <translation>Prędkość transmisji</translation>
+    </message>
+    <message>
+        <source>Stop bits</source>
+        <translation>Bity stopu</translation>
+    </message>
+    <message>
+        <source>IP Address</source>
+        <translation>Adres IP</translation>
+    </message>
+    <message>
+        <source>TCP Port</source>
+        <translation>Port TCP</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+</context>
+<context>
     <name>TFormInfoSave</name>
     <message>
         <source>Saving data...</source>
