@@ -1,0 +1,78 @@
+#pragma once
+
+#include "vktconf.h"
+
+#include <QString>
+#include <QStringList>
+
+// What each parameter node (300..349) of the configuration tree edits, how its value is given,
+// and which write carries it to the recorder; and storing a value typed as text into the record.
+// Shared by the configuration editor and vkt-cli.
+class TConfParameters final
+{
+public:
+    TConfParameters() = delete;
+
+    enum class TEditor {
+        None,      // not a parameter node, or shown only (identification)
+        List,      // one entry of a value list, given by its shown name
+        Number,    // a whole number
+        Decimal,   // a number with a fraction ("," or ".")
+        HexByte,   // one byte as one or two hexadecimal digits
+        HexList,   // comma-separated hexadecimal bytes
+        Format,    // the decoding format: shown, not edited
+        Address,   // a dotted address
+        Mask,      // event or option mask, given as codes ("ReData, StrSave")
+        Clock      // the recorder's clock: set from the computer's clock
+    };
+
+    enum class TWrite {
+        None,
+        Configuration, // the configuration block of the firmware version
+        Network,       // the network block
+        FileNumber,    // the file-number command
+        SetClock       // the set-clock command
+    };
+
+    enum class TError {
+        None,
+        UnknownNode,
+        NotEditable,   // shown only, or disabled (305 while the first end character is 0)
+        NoSuchEntry,   // no list entry has the name, or no mask entry has the code
+        NotANumber,
+        OutOfRange,
+        TooManyBytes,  // more hex bytes than the field holds
+        InvalidAddress
+    };
+
+    struct TResult
+    {
+        TError Error = TError::None;
+        TWrite Write = TWrite::None;
+        bool Ok() const { return Error == TError::None; }
+    };
+
+    static TEditor EditorOf(int nodeId);
+    static TWrite WriteOf(int nodeId);
+    // The value list of a list or mask node; nullptr for other nodes.
+    static TValueList *ValueListOf(TVKTConf &conf, int nodeId);
+    // The node's value as the editor shows it (no unit): a list entry's name, a number, "0D",
+    // "31,32,33", a dotted address, the mask's codes joined by ", ".
+    static QString EditText(const TVKTConf &conf, int nodeId);
+
+    // Stores the text into the record and says which write must follow. On any error nothing
+    // is changed.
+    static TResult Store(TVKTConf &conf, int nodeId, const QString &text);
+    // Stores a mask built from the two bytes (the event-mask dialog's result).
+    static TResult StoreMask(TVKTConf &conf, int nodeId, quint8 low, quint8 high);
+    // The mask of the ticked entries: the first Data byte of each ticked entry among the first
+    // eight (all of them when the list has fewer than nine) adds to byte 0, the second Data byte
+    // of each further ticked entry to byte 1.
+    static void MaskFromTicks(const TValueList &list, const QList<bool> &ticked, quint8 &low,
+                              quint8 &high);
+    // Address check of the editor: more than three parts, the first four whole numbers below 256.
+    static bool IsValidAddress(const QString &text);
+
+    // A message for the error; caption is the parameter's caption (used by InvalidAddress).
+    static QString ErrorText(TError error, const QString &caption);
+};
