@@ -1,20 +1,182 @@
+#include "simdatafiles.h"
+#include "simdevice.h"
+#include "simendpoints.h"
+#include "simoptions.h"
+
+#include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QTextStream>
 
+#include <cstdio>
+#include <csignal>
+
 namespace {
-const char kUsage[] =
-    "Usage: vkt-sim [OPTIONS]\n"
-    "A VKT recorder simulator for tests and demonstrations.\n";
+const char kDescription[] =
+    "A VKT recorder that lives on this machine, for tests, demonstrations and training.\n"
+    "\n"
+    "It answers the recorder's main-port protocol (program and bootloader identification,\n"
+    "serial number, clock, file number, configuration image of the chosen firmware version,\n"
+    "network block, writes answered with a status byte) and the device B download protocol\n"
+    "over a generated record store, on every endpoint it opens. Writes are applied, so a\n"
+    "following read shows them.\n"
+    "\n"
+    "Once listening it prints one line per endpoint on stdout, then READY:\n"
+    "  TCP 127.0.0.1:<port>\n"
+    "  PTY <slave path>\n"
+    "  READY\n"
+    "With --trace every request follows as a line \"REQ <hex bytes>\", and a reply whose\n"
+    "checksum was spoilt on purpose as a line \"CORRUPTED\".\n"
+    "\n"
+    "Record store: record i (from 0) has index i, number i + 1, the time stamp\n"
+    "start + i * interval and a frame like a scale's print-out. A request by time answers\n"
+    "the first record stamped at or after that time; no such record, or an index outside the\n"
+    "store, is answered with an empty reply.";
+
+struct TOption
+{
+    const char *Name;
+    const char *Value;
+    const char *Help;
+};
+
+const TOption kOptions[] = {
+    {"tcp", "port", "Serve on TCP 127.0.0.1:<port>; 0 picks a free port."},
+    {"pty", nullptr, "Serve on a new pseudo-terminal (opened by clients as a serial port)."},
+    {"firmware", "version", "Firmware version number the recorder reports (default 106)."},
+    {"config", "file.cvkt", "Device settings file to start from instead of the factory settings."},
+    {"serial-number", "n", "Producer serial number (default 1234567)."},
+    {"records", "n", "Number of records in the store (default 50; 0 for an empty store)."},
+    {"start", "iso-date-time", "Time stamp of record 0 (default 2024-01-01T08:00:00)."},
+    {"interval", "seconds", "Seconds between two records (default 60)."},
+    {"long-frame", "index", "The record with this index carries a 1024-byte frame."},
+    {"bad-length", "index", "The reply for this record claims a frame longer than itself."},
+    {"bad-date", "index", "The reply for this record carries month 13."},
+    {"chunk", "bytes", "Send every reply in chunks of this many bytes, 10 ms apart."},
+    {"corrupt-every", "n", "Spoil the checksum of every n-th reply."},
+    {"delay", "ms", "Answer every request this many milliseconds late."},
+    {"silent-after", "n", "Answer nothing more after n replies."},
+    {"drop-after", "n", "Close the TCP connection after the n-th reply (once)."},
+    {"reject-writes", "status", "Answer every write with this status byte (0x.. or decimal) and "
+                                "leave the settings as they were."},
+    {"short-bootloader", "n", "Answer the first n bootloader identifications with 37 bytes."},
+    {"trace", nullptr, "Print every request on stdout."},
+    {"write-files", "folder", "Write sample recorder data files into the folder and exit: "
+                              "00000001.vkt (kind 2) and 00000002.vkt (weighing, kind 3)."},
+    {"file-records", "n", "Records per sample data file (default 20)."},
+};
+
+bool toInt(const QString &text, int *value)
+{
+    bool ok = false;
+    *value = text.startsWith(QLatin1String("0x"), Qt::CaseInsensitive) ? text.mid(2).toInt(&ok, 16)
+                                                                        : text.toInt(&ok);
+    return ok;
 }
+} // namespace
 
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
-    const QStringList args = QCoreApplication::arguments();
-    if (args.contains(QLatin1String("--help"))) {
-        QTextStream(stdout) << kUsage;
+    QCoreApplication::setApplicationName(QStringLiteral("vkt-sim"));
+    std::signal(SIGPIPE, SIG_IGN);
+    QTextStream err(stderr);
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QString::fromLatin1(kDescription));
+    parser.addHelpOption();
+    for (const TOption &o : kOptions) {
+        QCommandLineOption option(QString::fromLatin1(o.Name), QString::fromLatin1(o.Help));
+        if (o.Value)
+            option.setValueName(QString::fromLatin1(o.Value));
+        parser.addOption(option);
+    }
+    if (!parser.parse(QCoreApplication::arguments())) {
+        err << "vkt-sim: " << parser.errorText() << "\n";
+        return 2;
+    }
+    if (parser.isSet(QStringLiteral("help"))) {
+        QTextStream(stdout) << parser.helpText();
         return 0;
     }
-    QTextStream(stderr) << kUsage;
-    return 2;
+
+    TSimOptions options;
+    options.Start = QDateTime(QDate(2024, 1, 1), QTime(8, 0, 0));
+    const struct
+    {
+        const char *Name;
+        int *Target;
+    } numbers[] = {
+        {"tcp", &options.TcpPort},           {"firmware", &options.Firmware},
+        {"records", &options.Records},       {"interval", &options.IntervalSeconds},
+        {"long-frame", &options.LongFrameIndex}, {"bad-length", &options.BadLengthIndex},
+        {"bad-date", &options.BadDateIndex}, {"chunk", &options.ChunkSize},
+        {"corrupt-every", &options.CorruptEvery}, {"delay", &options.DelayMs},
+        {"silent-after", &options.SilentAfter}, {"drop-after", &options.DropAfter},
+        {"reject-writes", &options.RejectStatus}, {"short-bootloader", &options.ShortBootloader},
+        {"file-records", &options.FileRecords},
+    };
+    for (const auto &n : numbers) {
+        const QString name = QString::fromLatin1(n.Name);
+        if (parser.isSet(name) && !toInt(parser.value(name), n.Target)) {
+            err << "vkt-sim: --" << name << " wants a number, not '" << parser.value(name) << "'\n";
+            return 2;
+        }
+    }
+    int serial = options.SerialNumber;
+    if (parser.isSet(QStringLiteral("serial-number")) &&
+        !toInt(parser.value(QStringLiteral("serial-number")), &serial)) {
+        err << "vkt-sim: --serial-number wants a number\n";
+        return 2;
+    }
+    options.SerialNumber = serial;
+    if (parser.isSet(QStringLiteral("start"))) {
+        options.Start = QDateTime::fromString(parser.value(QStringLiteral("start")), Qt::ISODate);
+        if (!options.Start.isValid()) {
+            err << "vkt-sim: --start wants an ISO 8601 date and time\n";
+            return 2;
+        }
+    }
+    options.Pty = parser.isSet(QStringLiteral("pty"));
+    options.Trace = parser.isSet(QStringLiteral("trace"));
+    options.ConfigFile = parser.value(QStringLiteral("config"));
+    options.WriteFilesFolder = parser.value(QStringLiteral("write-files"));
+
+    QString error;
+    if (!options.WriteFilesFolder.isEmpty()) {
+        if (!TSimDataFiles::Write(options.WriteFilesFolder, options, &error)) {
+            err << "vkt-sim: " << error << "\n";
+            return 1;
+        }
+        return 0;
+    }
+    if (options.TcpPort < 0 && !options.Pty) {
+        err << "vkt-sim: give --tcp PORT and/or --pty (see --help)\n";
+        return 2;
+    }
+
+    TSimDevice device(options);
+    if (!device.IsValid(&error)) {
+        err << "vkt-sim: " << error << "\n";
+        return 1;
+    }
+    TSimBehaviour behaviour;
+    TSimTcpServer server(device, options, behaviour);
+    TSimPty pty(device, options, behaviour);
+    if (options.TcpPort >= 0) {
+        if (options.TcpPort > 65535 || !server.Listen(quint16(options.TcpPort), &error)) {
+            err << "vkt-sim: cannot listen on port " << options.TcpPort << ": " << error << "\n";
+            return 1;
+        }
+        std::printf("TCP 127.0.0.1:%u\n", unsigned(server.Port()));
+    }
+    if (options.Pty) {
+        if (!pty.Open(&error)) {
+            err << "vkt-sim: cannot open a pseudo-terminal: " << error << "\n";
+            return 1;
+        }
+        std::printf("PTY %s\n", pty.SlavePath().toLocal8Bit().constData());
+    }
+    std::printf("READY\n");
+    std::fflush(stdout);
+    return app.exec();
 }

@@ -1,0 +1,208 @@
+#include "config/vktconf.h"
+#include "link/vkkttrans.h"
+#include "link/vktinfo.h"
+#include "settings/managerprogsettings.h"
+#include "simprocess.h"
+
+#include <QElapsedTimer>
+#include <QSignalSpy>
+#include <QTimer>
+#include <QTest>
+
+namespace {
+const QString kId = QStringLiteral("AB A0 00 4B");
+const QString kBoot = QStringLiteral("AB A0 01 02 4E");
+const QString kSerial = QStringLiteral("AB A0 01 03 4F");
+const QString kClock = QStringLiteral("AB A1 00 4C");
+const QString kFile = QStringLiteral("AB 02 00 AD");
+const QString kConf = QStringLiteral("AB 01 00 AC");
+const QString kNet = QStringLiteral("AB A6 01 02 54");
+
+// A configuration window's share of the link: the records it reads into and the link itself.
+struct TFixture
+{
+    TVKTConf Conf;
+    TVKTInfo Info;
+    TVkktTrans Link{Conf, Info};
+};
+} // namespace
+
+class TestVkktTrans : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { TManagerProgSettings::ReleaseInstance(); }
+    void cleanup() { TManagerProgSettings::ReleaseInstance(); }
+    void firstEightRequestsInOrder_data();
+    void firstEightRequestsInOrder();
+    void repliesThatCannotBeTakenRepeatTheRequest_data();
+    void repliesThatCannotBeTakenRepeatTheRequest();
+    void lostLinkIsReportedAtTheFourthTimeout();
+    void reconnectsAfterTheRecorderDropsTheLine();
+    void writeStatus_data();
+    void writeStatus();
+    void closedPortIsRetried();
+};
+
+void TestVkktTrans::firstEightRequestsInOrder_data()
+{
+    QTest::addColumn<int>("endpoint");
+    QTest::newRow("tcp") << int(TSimProcess::Tcp);
+    QTest::newRow("pty") << int(TSimProcess::Pty);
+}
+
+void TestVkktTrans::firstEightRequestsInOrder()
+{
+    QFETCH(int, endpoint);
+    const auto ep = TSimProcess::TEndpoint(endpoint);
+    TSimProcess sim;
+    QVERIFY(sim.Start(ep, {QStringLiteral("--firmware"), QStringLiteral("43"),
+                           QStringLiteral("--chunk"), QStringLiteral("7")}));
+    sim.ApplyToDeviceSettings(ep);
+    TFixture f;
+    QSignalSpy notify(&f.Link, &TVkktTrans::OwnerNotify);
+    QVERIFY(f.Link.Connect(true));
+    QTRY_COMPARE_WITH_TIMEOUT(notify.size(), 1, 5000);
+    QCOMPARE(sim.Requests().mid(0, 8),
+             (QStringList{kId, kNet, kConf, kFile, kClock, kId, kBoot, kSerial}));
+    QVERIFY(f.Link.Online());
+    QVERIFY(f.Link.ConfigRead());
+    QCOMPARE(f.Info.VersionNumber, 43);
+    QCOMPARE(f.Info.ProgramVersion, QStringLiteral("v43"));
+    QCOMPARE(f.Info.ProgramId, QStringLiteral("05.1000.01/1.0"));
+    QCOMPARE(f.Info.SerialNumber, QStringLiteral("1234567"));
+    QCOMPARE(f.Conf.FILE_NUMBER, QByteArray("\x11\x00\x00\x00", 4));
+    QVERIFY(f.Conf.DEVICE_CLOCK.startsWith(QLatin1String("20")));
+    // Polling goes on with identification, bootloader, serial number.
+    QTRY_COMPARE_WITH_TIMEOUT(notify.size(), 2, 3000);
+    QCOMPARE(sim.Requests().mid(8, 3), (QStringList{kId, kBoot, kSerial}));
+}
+
+void TestVkktTrans::repliesThatCannotBeTakenRepeatTheRequest_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QStringList>("requests");
+    QTest::newRow("bad checksum on the third reply")
+        << QStringList{QStringLiteral("--corrupt-every"), QStringLiteral("3")}
+        << QStringList{kId, kNet, kConf, kConf, kFile, kClock};
+    QTest::newRow("37-byte bootloader reply")
+        << QStringList{QStringLiteral("--short-bootloader"), QStringLiteral("1")}
+        << QStringList{kId, kNet, kConf, kFile, kClock, kId, kBoot, kBoot, kSerial};
+}
+
+void TestVkktTrans::repliesThatCannotBeTakenRepeatTheRequest()
+{
+    QFETCH(QStringList, options);
+    QFETCH(QStringList, requests);
+    TSimProcess sim;
+    QVERIFY(sim.Start(TSimProcess::Tcp, options));
+    sim.ApplyToDeviceSettings(TSimProcess::Tcp);
+    TFixture f;
+    QVERIFY(f.Link.Connect(true));
+    QTRY_VERIFY_WITH_TIMEOUT(sim.Requests().size() >= requests.size(), 5000);
+    QCOMPARE(sim.Requests().mid(0, requests.size()), requests);
+    QVERIFY(f.Link.Online());
+}
+
+void TestVkktTrans::lostLinkIsReportedAtTheFourthTimeout()
+{
+    TSimProcess sim;
+    // Silent once the first polling pass (eight replies) is done.
+    QVERIFY(sim.Start(TSimProcess::Tcp, {QStringLiteral("--silent-after"), QStringLiteral("8")}));
+    sim.ApplyToDeviceSettings(TSimProcess::Tcp);
+    TFixture f;
+    QSignalSpy notify(&f.Link, &TVkktTrans::OwnerNotify);
+    QVERIFY(f.Link.Connect(true));
+    QTRY_COMPARE_WITH_TIMEOUT(notify.size(), 1, 5000);
+    QVERIFY(f.Link.Online());
+    QElapsedTimer clock;
+    clock.start();
+    QTRY_COMPARE_WITH_TIMEOUT(notify.size(), 2, 7000);
+    const qint64 elapsed = clock.elapsed();
+    QVERIFY2(elapsed > 4000 && elapsed < 5500, qPrintable(QString::number(elapsed)));
+    QVERIFY(!f.Link.Online());
+    QCOMPARE(f.Link.TimeoutCount(), 3);
+    // Every time-out asked for the configuration, whatever had timed out.
+    QTest::qWait(200);
+    const QStringList after = sim.Requests().mid(9);
+    QCOMPARE(after.size(), 4);
+    QCOMPARE(after, QStringList(4, kConf));
+    QCOMPARE(f.Link.PendingType(), int(TVkktTrans::TypeConfiguration));
+}
+
+void TestVkktTrans::reconnectsAfterTheRecorderDropsTheLine()
+{
+    TSimProcess sim;
+    QVERIFY(sim.Start(TSimProcess::Tcp, {QStringLiteral("--drop-after"), QStringLiteral("4")}));
+    sim.ApplyToDeviceSettings(TSimProcess::Tcp);
+    TFixture f;
+    QSignalSpy notify(&f.Link, &TVkktTrans::OwnerNotify);
+    QVERIFY(f.Link.Connect(true));
+    QTRY_VERIFY_WITH_TIMEOUT(f.Link.Online(), 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(!f.Link.Online(), 3000);
+    QTest::qWait(300);
+    QCOMPARE(sim.Requests(), (QStringList{kId, kNet, kConf, kFile}));
+    // The reconnect timer takes the line up again and the read sequence starts afresh.
+    QTRY_COMPARE_WITH_TIMEOUT(notify.size(), 1, 8000);
+    QVERIFY(f.Link.Online());
+    QCOMPARE(sim.Requests().mid(4, 8),
+             (QStringList{kId, kNet, kConf, kFile, kClock, kId, kBoot, kSerial}));
+}
+
+void TestVkktTrans::writeStatus_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<bool>("error");
+    QTest::addColumn<QByteArray>("fileNumber");
+    QTest::newRow("accepted") << QStringList{} << false << QByteArray("\x39\x30\x00\x00", 4);
+    QTest::newRow("status bit 5")
+        << QStringList{QStringLiteral("--reject-writes"), QStringLiteral("0x20")} << true
+        << QByteArray("\x11\x00\x00\x00", 4);
+    QTest::newRow("status bits 1 to 4 only")
+        << QStringList{QStringLiteral("--reject-writes"), QStringLiteral("0x1E")} << false
+        << QByteArray("\x11\x00\x00\x00", 4);
+}
+
+void TestVkktTrans::writeStatus()
+{
+    QFETCH(QStringList, options);
+    QFETCH(bool, error);
+    QFETCH(QByteArray, fileNumber);
+    TSimProcess sim;
+    QVERIFY(sim.Start(TSimProcess::Tcp, options));
+    sim.ApplyToDeviceSettings(TSimProcess::Tcp);
+    TFixture f;
+    QSignalSpy notify(&f.Link, &TVkktTrans::OwnerNotify);
+    QVERIFY(f.Link.Connect(true));
+    QTRY_COMPARE_WITH_TIMEOUT(notify.size(), 1, 5000);
+    f.Conf.SetFileNumber(12345);
+    f.Link.QueueFileNumberWrite();
+    QCOMPARE(f.Link.PendingType(), int(TVkktTrans::TypeWrite));
+    const int before = sim.Requests().size();
+    QTRY_COMPARE_WITH_TIMEOUT(notify.size(), 2, 5000);
+    QCOMPARE(f.Link.WriteError(), error);
+    // The write (12 bytes for version 106), then the configuration read and the rest of the pass.
+    const QStringList after = sim.Requests().mid(before);
+    QVERIFY(after.size() >= 7);
+    QCOMPARE(after.at(0), QStringLiteral("AB 02 08 39 30 00 00 00 00 00 00 1E"));
+    QCOMPARE(after.mid(1, 6), (QStringList{kConf, kFile, kClock, kId, kBoot, kSerial}));
+    QCOMPARE(f.Conf.FILE_NUMBER, fileNumber);
+}
+
+void TestVkktTrans::closedPortIsRetried()
+{
+    TItemProgSettings &s = TManagerProgSettings::Instance().Settings();
+    s.DeviceIsTcp = false;
+    s.DeviceComPort = QStringLiteral("/dev/vkt-no-such-port");
+    TFixture f;
+    QVERIFY(!f.Link.Connect(true));
+    QVERIFY(f.Link.ReconnectTimer()->isActive());
+    QCOMPARE(f.Link.ReconnectTimer()->interval(), TVkktTrans::ReconnectIntervalMs);
+    TFixture g;
+    QVERIFY(!g.Link.Connect(false));
+    QVERIFY(!g.Link.ReconnectTimer()->isActive());
+}
+
+QTEST_GUILESS_MAIN(TestVkktTrans)
+#include "tst_vkkttrans.moc"

@@ -1,0 +1,99 @@
+#include "simdatafiles.h"
+
+#include "data/vktfileformat.h"
+#include "simoptions.h"
+#include "simrecordstore.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QSaveFile>
+
+using namespace VktFile;
+
+namespace {
+void putLe(QByteArray &b, qint64 v, int width)
+{
+    for (int i = 0; i < width; ++i)
+        b.append(char((v >> (8 * i)) & 0xFF));
+}
+
+void putStamp(QByteArray &b, const QDateTime &t)
+{
+    putLe(b, t.date().year(), 2);
+    for (int v : {t.date().month(), t.date().day(), t.time().hour(), t.time().minute(),
+                  t.time().second()})
+        b.append(char(v));
+}
+
+QByteArray masked(QByteArray payload)
+{
+    for (char &c : payload)
+        c = char(quint8(c) ^ PayloadMask);
+    return payload;
+}
+
+QByteArray leadIn(quint8 kind)
+{
+    QByteArray b("\x55\xAA\x00", 3);
+    b.append(char(kind));
+    b.append(QByteArray(4, '\0'));
+    return b;
+}
+
+QByteArray kind2(qint32 number, const QDateTime &t, const QByteArray &payload)
+{
+    QByteArray b = leadIn(KindFrame);
+    putLe(b, number, 4);
+    putStamp(b, t);
+    putLe(b, payload.size(), 2);
+    b.append(masked(payload));
+    b.append(QByteArray(TrailerSize, '\xEE'));
+    return b;
+}
+
+QByteArray kind3(qint32 number, const QDateTime &t, quint8 flag, const QByteArray &payload)
+{
+    QByteArray b = leadIn(KindWeighing);
+    putLe(b, number, 4);
+    b.append(QByteArray(4, '\0'));
+    putStamp(b, t);
+    b.append(char(flag));
+    putLe(b, payload.size(), 2);
+    b.append(masked(payload));
+    b.append(QByteArray(TrailerSize, '\xEE'));
+    return b;
+}
+
+bool save(const QString &path, const QByteArray &bytes, QString *error)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        *error = QStringLiteral("%1: %2").arg(path, file.errorString());
+        return false;
+    }
+    return true;
+}
+} // namespace
+
+bool TSimDataFiles::Write(const QString &folder, const TSimOptions &options, QString *error)
+{
+    if (!QDir().mkpath(folder)) {
+        *error = QStringLiteral("cannot create the folder %1").arg(folder);
+        return false;
+    }
+    QByteArray frames;
+    QByteArray weighing;
+    for (int i = 0; i < options.FileRecords; ++i) {
+        const QDateTime t = options.Start.addSecs(qint64(i) * options.IntervalSeconds);
+        const QByteArray frame = TSimRecordStore::ScaleFrame(i);
+        frames.append(kind2(i + 1, t, frame));
+        QByteArray mass;
+        putLe(mass, 1000 + (i * 37) % 5000, 4);
+        mass.append(char(i % 3)); // 0 normal, 1 stable, 2 maximum
+        weighing.append(kind3(i + 1, t, FlagMass, mass));
+        weighing.append(kind3(i + 1, t, 0, frame));
+    }
+    const QDir dir(folder);
+    return save(dir.filePath(QStringLiteral("00000001.vkt")), frames, error) &&
+           save(dir.filePath(QStringLiteral("00000002.vkt")), weighing, error);
+}

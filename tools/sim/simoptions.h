@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+// Everything the simulator is told on its command line.
+struct TSimOptions
+{
+    // Endpoints
+    int TcpPort = -1; // -1: no TCP; 0: a free port
+    bool Pty = false;
+
+    // The recorder
+    int Firmware = 106;
+    QString ConfigFile;
+    qint32 SerialNumber = 1234567;
+
+    // The record store
+    int Records = 50;
+    QDateTime Start;
+    int IntervalSeconds = 60;
+    int LongFrameIndex = -1;
+    int BadLengthIndex = -1;
+    int BadDateIndex = -1;
+
+    // Misbehaviour
+    int ChunkSize = 0;
+    int CorruptEvery = 0;
+    int DelayMs = 0;
+    int SilentAfter = -1;
+    int DropAfter = -1;
+    int RejectStatus = -1;
+    int ShortBootloader = 0;
+
+    bool Trace = false;
+
+    // Sample data files
+    QString WriteFilesFolder;
+    int FileRecords = 20;
+};

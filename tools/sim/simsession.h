@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QByteArray>
+#include <QObject>
+
+#include <functional>
+
+class TSimDevice;
+struct TSimOptions;
+
+// Counters shared by every connection, so that "after N replies" counts across reconnects.
+struct TSimBehaviour
+{
+    int Replies = 0;
+    bool Dropped = false;
+};
+
+// One byte stream to a client: assembles requests, lets the device answer them and sends the
+// answers, misbehaving as the options ask.
+class TSimSession final : public QObject
+{
+    Q_OBJECT
+public:
+    using TWriter = std::function<void(const QByteArray &)>;
+    using TDropper = std::function<void()>;
+
+    TSimSession(TSimDevice &device, const TSimOptions &options, TSimBehaviour &behaviour,
+                TWriter writer, TDropper dropper, QObject *parent = nullptr);
+
+    void Feed(const QByteArray &bytes);
+
+private:
+    void Handle(const QByteArray &request);
+    void Deliver(QByteArray reply, bool dropAfter);
+
+    TSimDevice &FDevice;
+    const TSimOptions &FOptions;
+    TSimBehaviour &FBehaviour;
+    TWriter FWriter;
+    TDropper FDropper;
+    QByteArray FBuffer;
+};
