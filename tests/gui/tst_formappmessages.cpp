@@ -172,6 +172,9 @@ void TstFormAppMessages::longTextWrapsAndTheSizeStays()
     QString text;
     for (int i = 0; i < 40; ++i)
         text += QStringLiteral("The recorder did not answer within the time-out. ");
+    // A path has no space to break at; it must not widen the text beyond the dialog.
+    text += QStringLiteral("C:\\Users\\operator\\Documents\\VKT\\Projects\\Scales\\north.pvkt "
+                           "0123456789ABCDEF0123456789ABCDEF0123456789ABCDEF");
     TFormAppMessages longOne(TKind::Error, text);
     shortOne.show();
     longOne.show();
@@ -181,6 +184,7 @@ void TstFormAppMessages::longTextWrapsAndTheSizeStays()
     auto *label = longOne.findChild<QLabel *>(QStringLiteral("LblText"));
     QVERIFY(label->wordWrap());
     QVERIFY(label->width() < longOne.width());
+    QVERIFY(label->minimumSizeHint().width() <= label->parentWidget()->width());
     QVERIFY(label->height() > 10 * label->fontMetrics().height());
     QCOMPARE(longOne.Text(), text);
 }

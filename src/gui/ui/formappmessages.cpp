@@ -24,6 +24,30 @@ constexpr int kButtonWidth = 90;
 constexpr int kButtonHeight = 27;
 constexpr int kIconSize = 48;
 
+// Word wrap breaks lines only between words; paths and other long runs without a space would
+// widen the text beyond the dialog. Zero-width spaces after separators and inside long runs give
+// the line breaker places to break without changing what the user reads.
+QString breakableText(const QString &text)
+{
+    constexpr int kLongestRun = 24;
+    const QChar zeroWidthSpace(0x200B);
+    QString result;
+    result.reserve(text.size() + text.size() / 8);
+    int run = 0;
+    for (const QChar c : text) {
+        result += c;
+        if (c.isSpace()) {
+            run = 0;
+            continue;
+        }
+        if (QStringView(u"\\/_.:;=&?|").contains(c) || ++run >= kLongestRun) {
+            result += zeroWidthSpace;
+            run = 0;
+        }
+    }
+    return result;
+}
+
 TFormAppMessages::TTestHook &testHook()
 {
     static TFormAppMessages::TTestHook hook;
@@ -95,7 +119,8 @@ TFormAppMessages::TFormAppMessages(TKind kind, const QString &text, QWidget *par
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setPalette(white);
-    FLblText = new QLabel(text, scroll);
+    FText = text;
+    FLblText = new QLabel(breakableText(text), scroll);
     FLblText->setObjectName(QStringLiteral("LblText"));
     FLblText->setWordWrap(true);
     FLblText->setTextFormat(Qt::PlainText);
@@ -143,7 +168,7 @@ TFormAppMessages::TFormAppMessages(TKind kind, const QString &text, QWidget *par
 
 QString TFormAppMessages::Text() const
 {
-    return FLblText->text();
+    return FText;
 }
 
 void TFormAppMessages::ArrangeButtons()

@@ -42,6 +42,7 @@ private:
     void ArrangeButtons();
 
     TKind FKind;
+    QString FText;
     QLabel *FLblText = nullptr;
     QPushButton *FBtnYes = nullptr;
     QPushButton *FBtnOk = nullptr;
