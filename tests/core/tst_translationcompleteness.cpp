@@ -2,6 +2,9 @@
 
 #include <QDomDocument>
 #include <QFile>
+#include <QFileInfo>
+#include <QLibraryInfo>
+#include <QProcess>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
@@ -120,6 +123,37 @@ void editFile(const QString &path, const QString &before, const QString &after)
     file.write(text.toUtf8());
 }
 
+// Brings the .ts files of the folder up to date with the sources, as update_translations does,
+// so that a window text nobody has put into the files yet counts as a gap too.
+bool refreshFromSources(const QString &folder, QString &error)
+{
+    QString lupdate;
+    for (auto location : {QLibraryInfo::BinariesPath, QLibraryInfo::LibraryExecutablesPath}) {
+        const QString candidate = QLibraryInfo::path(location) + QStringLiteral("/lupdate");
+        if (QFileInfo(candidate).isExecutable()) {
+            lupdate = candidate;
+            break;
+        }
+    }
+    if (lupdate.isEmpty()) {
+        error = QStringLiteral("lupdate not found");
+        return false;
+    }
+    QStringList args = {QStringLiteral("-silent"), QStringLiteral("-no-obsolete"),
+                        QStringLiteral("-locations"), QStringLiteral("none"),
+                        QStringLiteral(VKT_SOURCE_DIR "/src/core"),
+                        QStringLiteral(VKT_SOURCE_DIR "/src/gui"), QStringLiteral("-ts")};
+    for (const QString &lang : kLanguages)
+        args << folder + QStringLiteral("/vkt_%1.ts").arg(lang);
+    QProcess process;
+    process.start(lupdate, args);
+    if (!process.waitForFinished(120000) || process.exitCode() != 0) {
+        error = QString::fromLocal8Bit(process.readAllStandardError());
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 class TstTranslationCompleteness : public QObject
@@ -134,8 +168,18 @@ private slots:
 
 void TstTranslationCompleteness::everyTextIsTranslatedInEveryLanguage()
 {
-    const QStringList gaps = findGaps(QStringLiteral(VKT_SOURCE_DIR "/translations"));
+    QStringList gaps = findGaps(QStringLiteral(VKT_SOURCE_DIR "/translations"));
     QVERIFY2(gaps.isEmpty(), qPrintable(gaps.join(QLatin1Char('\n'))));
+
+    QTemporaryDir dir;
+    copyTranslations(dir.path());
+    QString error;
+    QVERIFY2(refreshFromSources(dir.path(), error), qPrintable(error));
+    gaps = findGaps(dir.path());
+    QVERIFY2(gaps.isEmpty(),
+             qPrintable(QStringLiteral("texts in the sources lack translations (run the "
+                                       "update_translations target and fill them):\n")
+                        + gaps.join(QLatin1Char('\n'))));
 }
 
 void TstTranslationCompleteness::aGapInOneLanguageIsFound_data()
