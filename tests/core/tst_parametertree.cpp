@@ -1,6 +1,8 @@
 #include "config/vktconf.h"
 #include "config/vktconfstructure.h"
 #include "link/vktinfo.h"
+#include "ui/datamodulelang.h"
+#include "ui/formresources.h"
 
 #include <QLocale>
 #include <QTest>
@@ -49,6 +51,7 @@ private slots:
     void defaultValueTextsForVersion107();
     void identificationTexts();
     void rebuildStartsAfresh();
+    void englishCaptionsAndTexts();
 };
 
 void TestParameterTree::shapes_data()
@@ -178,6 +181,41 @@ void TestParameterTree::rebuildStartsAfresh()
     QVERIFY(!tree.FindNode(342));
     tree.BuildTree(24);
     QVERIFY(tree.Groups.empty());
+}
+
+void TestParameterTree::englishCaptionsAndTexts()
+{
+    TFormResources resources;
+    TDataModuleLang lang(&resources);
+    lang.SetLanguage(TDataModuleLang::LangEnglish);
+    TVKTConf conf;
+    TVKTInfo info;
+    TVKTConfStructure tree;
+    tree.BuildTree(107);
+    tree.UpdateTreeTexts(conf, info);
+    QCOMPARE(tree.Groups[10]->Caption, QStringLiteral("Ethernet"));
+    QCOMPARE(tree.Groups[0]->Caption,
+             QStringLiteral("Communication port (RS 232 ) settings to record data"));
+    QCOMPARE(tree.Groups[11]->Caption, QStringLiteral("VKT - information"));
+    QCOMPARE(tree.FindNode(300)->Caption, QStringLiteral("Baud rate"));
+    QCOMPARE(tree.FindNode(339)->Caption, QStringLiteral("Baud rate"));
+    QCOMPARE(tree.FindNode(307)->Caption, QStringLiteral("Proper functioning"));
+    QCOMPARE(tree.FindNode(308)->Caption, QStringLiteral("Data reception"));
+    QCOMPARE(tree.FindNode(318)->Caption, QStringLiteral("Recording with time interval"));
+    QCOMPARE(tree.FindNode(349)->Caption, QStringLiteral("TCP Port "));
+    QCOMPARE(tree.FindNode(206)->Caption, QStringLiteral("Producer serial number"));
+    QCOMPARE(tree.FindNode(309)->ValueText, QStringLiteral("1st working mode - continuous recording "));
+    QCOMPARE(tree.FindNode(312)->ValueText, QStringLiteral("Lack of action"));
+    QCOMPARE(tree.FindNode(331)->ValueText, QStringLiteral("Lack of options"));
+    QCOMPARE(tree.FindNode(330)->ValueText, QStringLiteral("Displaying scale reading "));
+    QCOMPARE(tree.FindNode(327)->ValueText, QStringLiteral("0: scanf"));
+
+    // Captions follow the language in force at the last build.
+    lang.SetLanguage(TDataModuleLang::LangGerman);
+    QCOMPARE(tree.Groups[10]->Caption, QStringLiteral("Ethernet"));
+    tree.BuildTree(107);
+    QVERIFY(tree.Groups[0]->Caption
+            != QStringLiteral("Communication port (RS 232 ) settings to record data"));
 }
 
 QTEST_GUILESS_MAIN(TestParameterTree)

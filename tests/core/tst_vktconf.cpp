@@ -1,4 +1,6 @@
 #include "config/vktconf.h"
+#include "ui/datamodulelang.h"
+#include "ui/formresources.h"
 
 #include <QLocale>
 #include <QTest>
@@ -35,6 +37,7 @@ private slots:
     void resetDefaultsRewritesMultiplierCode();
     void networkDefaults();
     void languageChangeKeepsSelectionsAndClearsChecks();
+    void englishAndPolishNames();
 };
 
 static QStringList codesOf(const TValueList &list)
@@ -437,6 +440,38 @@ void TestVktConf::languageChangeKeepsSelectionsAndClearsChecks()
         for (const auto &item : *list)
             QVERIFY(!item->Checked);
     QCOMPARE(TVKTConf::MaskText(c.On1ActionList), c.On1ActionList[0]->Code);
+}
+
+void TestVktConf::englishAndPolishNames()
+{
+    TFormResources resources;
+    TDataModuleLang lang(&resources);
+    lang.SetLanguage(TDataModuleLang::LangEnglish);
+    TVKTConf c;
+    QCOMPARE(TVKTConf::SelectionText(c.WorkModeList, c.ID_WORK_MODE),
+             QStringLiteral("1st working mode - continuous recording "));
+    QCOMPARE(TVKTConf::SelectionText(c.FileRecTypeList, c.ID_FILE_REC_TYPE),
+             QStringLiteral("Displaying scale reading "));
+    QCOMPARE(TVKTConf::SelectionText(c.FileFormatList, c.ID_FILE_FORMAT), QStringLiteral("Inactive"));
+    QCOMPARE(TVKTConf::SelectionText(c.ModeList, c.ID_MODE), QStringLiteral("0: scanf"));
+    QCOMPARE(TVKTConf::MaskText(c.On1ActionList), QStringLiteral("Lack of action"));
+    QCOMPARE(TVKTConf::MaskText(c.AddTagList), QStringLiteral("Lack of options"));
+    QCOMPARE(c.On2ActionList[7]->Name(),
+             QStringLiteral("Setting data frame reception symbol when pressing the button"));
+    QCOMPARE(c.AddTagList[4]->Name(), QStringLiteral("Do not interrupt work/action when alarm is on "));
+
+    // A language change: the lists are rebuilt, the selections stay, the flags are cleared.
+    c.SetIdWorkMode(1);
+    c.SetTransScrOff1(0x01, 0x00);
+    lang.SetLanguage(TDataModuleLang::LangPolish);
+    c.ClearValueLists();
+    c.FillValueLists();
+    const QString polish = TVKTConf::SelectionText(c.WorkModeList, c.ID_WORK_MODE);
+    QVERIFY(!polish.isEmpty());
+    QVERIFY(polish != QStringLiteral("2nd working mode - recording on request/demand"));
+    QCOMPARE(c.WORK_MODE_CODE, quint8(1));
+    QCOMPARE(TVKTConf::MaskText(c.Off1ActionList), c.Off1ActionList[0]->Name());
+    QVERIFY(TVKTConf::MaskText(c.Off1ActionList) != QStringLiteral("Lack of action"));
 }
 
 QTEST_GUILESS_MAIN(TestVktConf)
