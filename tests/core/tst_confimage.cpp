@@ -5,7 +5,8 @@
 #include <QTest>
 
 namespace {
-const int kWritable[] = {20, 21, 22, 23, 24, 27, 39, 40, 41, 43, 48, 49, 52, 53, 54, 104, 106, 107, 108, 109, 110, 111};
+const int kWritable[] = {20, 21, 22, 23, 24,  27,  39,  40,  41,  43,  48,
+                         49, 52, 53, 54, 104, 106, 107, 108, 109, 110, 111};
 
 QByteArray build(const TVKTConf &conf, int version)
 {
@@ -155,24 +156,15 @@ void TestConfImage::defaultsWrittenForVersion106()
     const QByteArray frame = build(conf, 106);
     QByteArray expected(130, '\0');
     const QMap<int, QByteArray> at = {
-        {0, QByteArray::fromHex("AB017E")},
-        {3, QByteArray::fromHex("8025000001")},
-        {9, QByteArray::fromHex("0001")},
-        {13, QByteArray::fromHex("1900")},
-        {16, QByteArray::fromHex("02")},
-        {17, QByteArray::fromHex("00001000")},
-        {21, QByteArray::fromHex("1E")},
-        {36, QByteArray::fromHex("04")},
-        {73, QByteArray::fromHex("022573")},
-        {94, QByteArray::fromHex("0000803F")},
-        {98, QByteArray::fromHex("01")},
-        {99, QByteArray::fromHex("0A00")},
-        {101, QByteArray::fromHex("90010000")},
-        {105, QByteArray::fromHex("2304")},
-        {107, QByteArray::fromHex("60EA0000")},
-        {111, QByteArray::fromHex("90010000")},
-        {118, QByteArray::fromHex("14")},
-        {123, QByteArray::fromHex("01")},
+        {0, QByteArray::fromHex("AB017E")},       {3, QByteArray::fromHex("8025000001")},
+        {9, QByteArray::fromHex("0001")},         {13, QByteArray::fromHex("1900")},
+        {16, QByteArray::fromHex("02")},          {17, QByteArray::fromHex("00001000")},
+        {21, QByteArray::fromHex("1E")},          {36, QByteArray::fromHex("04")},
+        {73, QByteArray::fromHex("022573")},      {94, QByteArray::fromHex("0000803F")},
+        {98, QByteArray::fromHex("01")},          {99, QByteArray::fromHex("0A00")},
+        {101, QByteArray::fromHex("90010000")},   {105, QByteArray::fromHex("2304")},
+        {107, QByteArray::fromHex("60EA0000")},   {111, QByteArray::fromHex("90010000")},
+        {118, QByteArray::fromHex("14")},         {123, QByteArray::fromHex("01")},
         {124, QByteArray::fromHex("8025000001")},
     };
     for (auto it = at.cbegin(); it != at.cend(); ++it)
@@ -245,7 +237,8 @@ void TestConfImage::roundTripEveryWritableVersion()
         QCOMPARE(target.MIN_MASS, -7);
         QCOMPARE(target.ALARM_OFF, -400);
         QCOMPARE(TVKTConf::MaskText(target.AddTagList), QStringLiteral("[SaveAllOk, AllStable]"));
-        QCOMPARE(TVKTConf::MaskText(target.Off1ActionList), QStringLiteral("[SetUSBTag, AlarmOff]"));
+        QCOMPARE(TVKTConf::MaskText(target.Off1ActionList),
+                 QStringLiteral("[SetUSBTag, AlarmOff]"));
         QCOMPARE(target.FormatText(), QStringLiteral("%dk"));
     }
 }
@@ -259,13 +252,18 @@ void TestConfImage::decodeSelections_data()
     QTest::addColumn<int>("id");
     QTest::newRow("baud 9600") << 106 << 3 << QByteArray::fromHex("80250000") << "baud" << 7;
     QTest::newRow("baud 128000") << 106 << 3 << QByteArray::fromHex("00F40100") << "baud" << 14;
-    QTest::newRow("baud unknown keeps") << 106 << 3 << QByteArray::fromHex("01020304") << "baud" << 13;
-    QTest::newRow("stop bits 2 ends on \"2\"") << 106 << 7 << QByteArray::fromHex("02") << "stop" << 2;
+    QTest::newRow("baud unknown keeps")
+        << 106 << 3 << QByteArray::fromHex("01020304") << "baud" << 13;
+    QTest::newRow("stop bits 2 ends on \"2\"")
+        << 106 << 7 << QByteArray::fromHex("02") << "stop" << 2;
     QTest::newRow("stop bits 7 keeps") << 106 << 7 << QByteArray::fromHex("07") << "stop" << 0;
-    QTest::newRow("file format active v20") << 20 << 16 << QByteArray::fromHex("03") << "format" << 1;
-    QTest::newRow("file format active v106") << 106 << 16 << QByteArray::fromHex("03") << "format" << 1;
+    QTest::newRow("file format active v20")
+        << 20 << 16 << QByteArray::fromHex("03") << "format" << 1;
+    QTest::newRow("file format active v106")
+        << 106 << 16 << QByteArray::fromHex("03") << "format" << 1;
     QTest::newRow("interval 240") << 27 << 37 << QByteArray::fromHex("F0") << "interval" << 9;
-    QTest::newRow("max file 20 MB") << 106 << 17 << QByteArray::fromHex("00004001") << "maxfile" << 4;
+    QTest::newRow("max file 20 MB")
+        << 106 << 17 << QByteArray::fromHex("00004001") << "maxfile" << 4;
     QTest::newRow("control time 5 s") << 21 << 28 << QByteArray::fromHex("3200") << "control1" << 6;
 }
 
@@ -408,7 +406,7 @@ void TestConfImage::networkReadThenWrite()
     QCOMPARE(TVKTConf::DottedText(conf.IP_GATE), QStringLiteral("192.168.1.1"));
     QCOMPARE(TVKTConf::PortText(conf.TCP_PORT), QStringLiteral("1234"));
     const QByteArray write = TConfImage::BuildNetworkWrite(conf);
-    QCOMPARE(quint8(write.at(4)), quint8(0x67)); // written back with the opposite sense
+    QCOMPARE(quint8(write.at(4)), quint8(0x67));  // written back with the opposite sense
     QCOMPARE(write.mid(6, 12), reply.mid(5, 12)); // one byte later than read
     QCOMPARE(write.mid(18, 20), reply.mid(17, 20));
     QCOMPARE(write.mid(40, 15), reply.mid(39, 15));

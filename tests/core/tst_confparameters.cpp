@@ -49,12 +49,14 @@ void TestConfParameters::store_data()
     QTest::newRow("329 fraction") << 329 << "0,5" << cfg << "0,500";
     QTest::newRow("332 negative") << 332 << "-20" << cfg << "-20";
     QTest::newRow("334 frames") << 334 << "255" << cfg << "255";
-    QTest::newRow("312 mask codes") << 312 << "[ReData, strsave, DelUSBTab]" << cfg
-                                    << "ReData, StrSave, DelUSBTab";
-    QTest::newRow("331 options") << 331 << "FirstStable,AllStable" << cfg << "FirstStable, AllStable";
+    QTest::newRow("312 mask codes")
+        << 312 << "[ReData, strsave, DelUSBTab]" << cfg << "ReData, StrSave, DelUSBTab";
+    QTest::newRow("331 options") << 331 << "FirstStable,AllStable" << cfg
+                                 << "FirstStable, AllStable";
     QTest::newRow("316 none") << 316 << "" << cfg << "";
     QTest::newRow("342 address") << 342 << " 10.0.0.1 " << P::TWrite::Network << "10.0.0.1";
-    QTest::newRow("343 five parts") << 343 << "255.255.0.0.9" << P::TWrite::Network << "255.255.0.0";
+    QTest::newRow("343 five parts")
+        << 343 << "255.255.0.0.9" << P::TWrite::Network << "255.255.0.0";
     QTest::newRow("349 port") << 349 << "4001" << P::TWrite::Network << "4001";
     QTest::newRow("311 file number") << 311 << "305419896" << P::TWrite::FileNumber << "305419896";
     QTest::newRow("311 low 32 bits") << 311 << "4294967297" << P::TWrite::FileNumber << "1";
@@ -81,8 +83,9 @@ void TestConfParameters::refusedInputChangesNothing_data()
     QTest::addColumn<int>("node");
     QTest::addColumn<QString>("text");
     QTest::addColumn<P::TError>("error");
-    QTest::newRow("320 21 bytes") << 320 << "00,01,02,03,04,05,06,07,08,09,0A,0B,0C,0D,0E,0F,10,11,12,13,14"
-                                  << P::TError::TooManyBytes;
+    QTest::newRow("320 21 bytes")
+        << 320 << "00,01,02,03,04,05,06,07,08,09,0A,0B,0C,0D,0E,0F,10,11,12,13,14"
+        << P::TError::TooManyBytes;
     QTest::newRow("325 six bytes") << 325 << "1,2,3,4,5,6" << P::TError::TooManyBytes;
     QTest::newRow("326 not hex") << 326 << "0G" << P::TError::NotANumber;
     QTest::newRow("342 300") << 342 << "192.168.1.300" << P::TError::InvalidAddress;
@@ -125,15 +128,15 @@ void TestConfParameters::refusedInputChangesNothing()
 
 void TestConfParameters::everyTreeNodeHasAnEditorAndAWrite()
 {
-    const int nodes[] = {300, 301, 302, 303, 304, 305, 306, 307, 308, 309, 310, 311, 312,
-                         313, 314, 315, 316, 317, 318, 319, 320, 321, 322, 323, 324, 325,
-                         326, 327, 328, 329, 330, 331, 332, 333, 334, 335, 336, 337, 338,
-                         339, 340, 342, 343, 345, 349};
+    const int nodes[] = {300, 301, 302, 303, 304, 305, 306, 307, 308, 309, 310, 311, 312, 313, 314,
+                         315, 316, 317, 318, 319, 320, 321, 322, 323, 324, 325, 326, 327, 328, 329,
+                         330, 331, 332, 333, 334, 335, 336, 337, 338, 339, 340, 342, 343, 345, 349};
     TVKTConf conf;
     for (int node : nodes) {
         QVERIFY2(P::EditorOf(node) != P::TEditor::None, qPrintable(QString::number(node)));
         QVERIFY(P::WriteOf(node) != P::TWrite::None);
-        const bool hasList = P::EditorOf(node) == P::TEditor::List || P::EditorOf(node) == P::TEditor::Mask;
+        const bool hasList =
+            P::EditorOf(node) == P::TEditor::List || P::EditorOf(node) == P::TEditor::Mask;
         QCOMPARE(P::ValueListOf(conf, node) != nullptr, hasList);
     }
     QCOMPARE(P::EditorOf(200), P::TEditor::None);

@@ -17,8 +17,8 @@ void writeFile(const QString &fileName, const QByteArray &body)
 {
     QFile f(fileName);
     QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<CONFIGURATION>\n" + body
-            + "</CONFIGURATION>\n");
+    f.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<CONFIGURATION>\n" + body +
+            "</CONFIGURATION>\n");
 }
 
 // Leaf element paths of an XML file, in document order.
@@ -87,7 +87,7 @@ void TestManagerDevSettings::ownsRecordsAndRequests()
     QCOMPARE(m.Conf().ID_BAUD_RATE, quint8(7));
     QVERIFY(m.Structure().Groups.empty());
     const char *requests[] = {"ABA0004B", "ABA001024E", "ABA001034F", "ABA1004C",
-                              "AB0200AD", "AB0100AC", "ABA6010254"};
+                              "AB0200AD", "AB0100AC",   "ABA6010254"};
     for (int i = 0; i < TManagerDevSettings::RequestCount; ++i)
         QCOMPARE(m.Request(TManagerDevSettings::TRequest(i)), QByteArray::fromHex(requests[i]));
 }
@@ -98,25 +98,30 @@ void TestManagerDevSettings::savedFileHoldsEveryKey()
     const QString file = path(dir, "keys.cvkt");
     QVERIFY(TManagerDevSettings::Instance().SaveToFile(file));
     const QStringList expected =
-        QStringList{"GENERAL/ID_FILE_FORMAT", "GENERAL/ID_BAUD_RATE", "GENERAL/ID_STOP_BITS",
-                    "GENERAL/ID_MAX_DATA", "GENERAL/TIMEOUT", "GENERAL/FIRST_END_CHAR",
-                    "GENERAL/SECOND_END_CHAR", "GENERAL/ID_MAX_FILE", "GENERAL/ID_LIGHT_TIME",
-                    "GENERAL/ID_LIGHT_SAVE_TIME", "GENERAL/ID_BLINK", "GENERAL/SEND_INTERVAL",
-                    "GENERAL/TIME_BTW_COPY", "GENERAL/BFFOR_COUNT", "RELAY/ID_CONTROL_TIME_1",
-                    "RELAY/ID_CONTROL_TIME_2", "RELAY/TRANS_SCR_ON_1_L", "RELAY/TRANS_SCR_ON_1_H",
-                    "RELAY/TRANS_SCR_OFF_1_L", "RELAY/TRANS_SCR_OFF_1_H", "RELAY/TRANS_SCR_ON_2_L",
-                    "RELAY/TRANS_SCR_ON_2_H", "RELAY/TRANS_SCR_OFF_2_L", "RELAY/TRANS_SCR_OFF_2_H"}
-        + numbered("FRAME_SEND/FRAME_", 20)
-        + QStringList{"REGISTRATION/MIN_BUF_COUNT", "REGISTRATION/BUF_BEGIN_COUNT"}
-        + numbered("REGISTRATION/BUF_BEGIN_DATA_", 5) + QStringList{"REGISTRATION/BUF_END_COUNT"}
-        + numbered("REGISTRATION/BUF_END_DATA_", 5) + QStringList{"REGISTRATION/ID_MODE"}
-        + numbered("REGISTRATION/MODE_DATA_", 20)
-        + QStringList{"REGISTRATION/MN_TO_KG", "REGISTRATION/ID_FILE_REC_TYPE"}
-        + numbered("REGISTRATION/ADD_TAG_", 2)
-        + QStringList{"REGISTRATION/MIN_MASS", "REGISTRATION/STAB_TIME",
-                      "REGISTRATION/STAB_MIN_FRAME", "REGISTRATION/DEL_BEGIN_COUNT",
-                      "REGISTRATION/DEL_END_COUNT", "REGISTRATION/MIN_MASS_BETWEEN_STABLE",
-                      "ALARM/ON", "ALARM/OFF"};
+        QStringList{
+            "GENERAL/ID_FILE_FORMAT",     "GENERAL/ID_BAUD_RATE",    "GENERAL/ID_STOP_BITS",
+            "GENERAL/ID_MAX_DATA",        "GENERAL/TIMEOUT",         "GENERAL/FIRST_END_CHAR",
+            "GENERAL/SECOND_END_CHAR",    "GENERAL/ID_MAX_FILE",     "GENERAL/ID_LIGHT_TIME",
+            "GENERAL/ID_LIGHT_SAVE_TIME", "GENERAL/ID_BLINK",        "GENERAL/SEND_INTERVAL",
+            "GENERAL/TIME_BTW_COPY",      "GENERAL/BFFOR_COUNT",     "RELAY/ID_CONTROL_TIME_1",
+            "RELAY/ID_CONTROL_TIME_2",    "RELAY/TRANS_SCR_ON_1_L",  "RELAY/TRANS_SCR_ON_1_H",
+            "RELAY/TRANS_SCR_OFF_1_L",    "RELAY/TRANS_SCR_OFF_1_H", "RELAY/TRANS_SCR_ON_2_L",
+            "RELAY/TRANS_SCR_ON_2_H",     "RELAY/TRANS_SCR_OFF_2_L", "RELAY/TRANS_SCR_OFF_2_H"} +
+        numbered("FRAME_SEND/FRAME_", 20) +
+        QStringList{"REGISTRATION/MIN_BUF_COUNT", "REGISTRATION/BUF_BEGIN_COUNT"} +
+        numbered("REGISTRATION/BUF_BEGIN_DATA_", 5) + QStringList{"REGISTRATION/BUF_END_COUNT"} +
+        numbered("REGISTRATION/BUF_END_DATA_", 5) + QStringList{"REGISTRATION/ID_MODE"} +
+        numbered("REGISTRATION/MODE_DATA_", 20) +
+        QStringList{"REGISTRATION/MN_TO_KG", "REGISTRATION/ID_FILE_REC_TYPE"} +
+        numbered("REGISTRATION/ADD_TAG_", 2) +
+        QStringList{"REGISTRATION/MIN_MASS",
+                    "REGISTRATION/STAB_TIME",
+                    "REGISTRATION/STAB_MIN_FRAME",
+                    "REGISTRATION/DEL_BEGIN_COUNT",
+                    "REGISTRATION/DEL_END_COUNT",
+                    "REGISTRATION/MIN_MASS_BETWEEN_STABLE",
+                    "ALARM/ON",
+                    "ALARM/OFF"};
     QCOMPARE(leafPaths(file), expected);
 }
 

@@ -1,6 +1,8 @@
 #include "config/vktconf.h"
 #include "config/vktconfstructure.h"
 #include "link/vktinfo.h"
+#include "ui/datamodulelang.h"
+#include "ui/formresources.h"
 
 #include <QLocale>
 #include <QTest>
@@ -49,6 +51,7 @@ private slots:
     void defaultValueTextsForVersion107();
     void identificationTexts();
     void rebuildStartsAfresh();
+    void englishCaptionsAndTexts();
 };
 
 void TestParameterTree::shapes_data()
@@ -69,12 +72,12 @@ void TestParameterTree::shapes_data()
         QTest::addRow("%d", v) << v << kG1 + kG2 + kG3 + g4s + kG5 + kG6 + kG7 + kG8 + kG9 + kG12;
     for (int v : {54, 104, 106})
         QTest::addRow("%d", v) << v
-                               << kG1 + kG2 + kG3 + g4s + kG5 + kG6 + kG7 + kG8 + QList<int>{338} + kG9
-                                      + kG12;
+                               << kG1 + kG2 + kG3 + g4s + kG5 + kG6 + kG7 + kG8 + QList<int>{338} +
+                                      kG9 + kG12;
     for (int v : {107, 108, 109, 110, 111})
         QTest::addRow("%d", v) << v
-                               << kG1 + kG2 + kG3 + g4s + kG5 + kG6 + kG7 + kG8 + QList<int>{338} + kG9
-                                      + kG10 + kG11 + kG12;
+                               << kG1 + kG2 + kG3 + g4s + kG5 + kG6 + kG7 + kG8 + QList<int>{338} +
+                                      kG9 + kG10 + kG11 + kG12;
     QTest::newRow("0") << 0 << QList<int>{};
     QTest::newRow("105") << 105 << QList<int>{};
 }
@@ -112,14 +115,14 @@ void TestParameterTree::defaultValueTextsForVersion107_data()
     QTest::addColumn<int>("id");
     QTest::addColumn<QString>("text");
     const std::pair<int, const char *> rows[] = {
-        {300, "9600 [bps]"}, {301, "1,0"},        {302, "256 [b]"},     {303, "25 [ms]"},
-        {304, "00 [HEX]"},   {305, "00 [HEX]"},   {306, "1 [MB]"},      {307, "30 [s]"},
-        {308, "0 [s]"},      {337, "1,0 [s]"},    {310, ""},            {311, "0"},
-        {314, "0"},          {317, "0"},          {319, "5 [s]"},       {318, "0 [s]"},
-        {320, ""},           {322, "0"},          {325, ""},            {326, ""},
-        {328, "%s"},         {329, "1"},          {332, "400 [kg]"},    {333, "3,5 [s]"},
-        {334, "4"},          {335, "60000 [kg]"}, {336, "400 [kg]"},    {338, "0 [kg]"},
-        {339, "9600 [bps]"}, {340, "1,0"},        {342, "0.0.0.0"},     {343, "0.0.0.0"},
+        {300, "9600 [bps]"}, {301, "1,0"},        {302, "256 [b]"},  {303, "25 [ms]"},
+        {304, "00 [HEX]"},   {305, "00 [HEX]"},   {306, "1 [MB]"},   {307, "30 [s]"},
+        {308, "0 [s]"},      {337, "1,0 [s]"},    {310, ""},         {311, "0"},
+        {314, "0"},          {317, "0"},          {319, "5 [s]"},    {318, "0 [s]"},
+        {320, ""},           {322, "0"},          {325, ""},         {326, ""},
+        {328, "%s"},         {329, "1"},          {332, "400 [kg]"}, {333, "3,5 [s]"},
+        {334, "4"},          {335, "60000 [kg]"}, {336, "400 [kg]"}, {338, "0 [kg]"},
+        {339, "9600 [bps]"}, {340, "1,0"},        {342, "0.0.0.0"},  {343, "0.0.0.0"},
         {345, "0.0.0.0"},    {349, "0"},
     };
     for (const auto &[id, text] : rows)
@@ -178,6 +181,42 @@ void TestParameterTree::rebuildStartsAfresh()
     QVERIFY(!tree.FindNode(342));
     tree.BuildTree(24);
     QVERIFY(tree.Groups.empty());
+}
+
+void TestParameterTree::englishCaptionsAndTexts()
+{
+    TFormResources resources;
+    TDataModuleLang lang(&resources);
+    lang.SetLanguage(TDataModuleLang::LangEnglish);
+    TVKTConf conf;
+    TVKTInfo info;
+    TVKTConfStructure tree;
+    tree.BuildTree(107);
+    tree.UpdateTreeTexts(conf, info);
+    QCOMPARE(tree.Groups[10]->Caption, QStringLiteral("Ethernet"));
+    QCOMPARE(tree.Groups[0]->Caption,
+             QStringLiteral("Communication port (RS 232 ) settings to record data"));
+    QCOMPARE(tree.Groups[11]->Caption, QStringLiteral("VKT - information"));
+    QCOMPARE(tree.FindNode(300)->Caption, QStringLiteral("Baud rate"));
+    QCOMPARE(tree.FindNode(339)->Caption, QStringLiteral("Baud rate"));
+    QCOMPARE(tree.FindNode(307)->Caption, QStringLiteral("Proper functioning"));
+    QCOMPARE(tree.FindNode(308)->Caption, QStringLiteral("Data reception"));
+    QCOMPARE(tree.FindNode(318)->Caption, QStringLiteral("Recording with time interval"));
+    QCOMPARE(tree.FindNode(349)->Caption, QStringLiteral("TCP Port "));
+    QCOMPARE(tree.FindNode(206)->Caption, QStringLiteral("Producer serial number"));
+    QCOMPARE(tree.FindNode(309)->ValueText,
+             QStringLiteral("1st working mode - continuous recording "));
+    QCOMPARE(tree.FindNode(312)->ValueText, QStringLiteral("Lack of action"));
+    QCOMPARE(tree.FindNode(331)->ValueText, QStringLiteral("Lack of options"));
+    QCOMPARE(tree.FindNode(330)->ValueText, QStringLiteral("Displaying scale reading "));
+    QCOMPARE(tree.FindNode(327)->ValueText, QStringLiteral("0: scanf"));
+
+    // Captions follow the language in force at the last build.
+    lang.SetLanguage(TDataModuleLang::LangGerman);
+    QCOMPARE(tree.Groups[10]->Caption, QStringLiteral("Ethernet"));
+    tree.BuildTree(107);
+    QVERIFY(tree.Groups[0]->Caption !=
+            QStringLiteral("Communication port (RS 232 ) settings to record data"));
 }
 
 QTEST_GUILESS_MAIN(TestParameterTree)

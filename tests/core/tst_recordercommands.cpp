@@ -41,23 +41,27 @@ private slots:
 
 void TestRecorderCommands::identification_data()
 {
-    QTest::addColumn<QByteArray>("ident"); // positions 3..6
+    QTest::addColumn<QByteArray>("ident");   // positions 3..6
     QTest::addColumn<QByteArray>("version"); // 7..8
-    QTest::addColumn<QByteArray>("date"); // 9..14
-    QTest::addColumn<QByteArray>("tail"); // 35..36
+    QTest::addColumn<QByteArray>("date");    // 9..14
+    QTest::addColumn<QByteArray>("tail");    // 35..36
     QTest::addColumn<QString>("id");
     QTest::addColumn<QString>("versionText");
     QTest::addColumn<int>("versionNumber");
     QTest::addColumn<QString>("dateText");
-    QTest::newRow("01.0258.07/2.10") << QByteArray::fromHex("01020107") << QByteArray::fromHex("2A00")
-                                     << QByteArray::fromHex("0B03160E0509") << QByteArray::fromHex("020A")
-                                     << "01.0258.07/2.10" << "v42" << 42 << "2011.03.22  14:05.09";
-    QTest::newRow("05.1000.01/1.0") << QByteArray::fromHex("05E80301") << QByteArray::fromHex("6B00")
-                                    << QByteArray::fromHex("180513070809") << QByteArray::fromHex("0100")
-                                    << "05.1000.01/1.0" << "v107" << 107 << "2024.05.19  07:08.09";
-    QTest::newRow("trusted values") << QByteArray::fromHex("FFFFFFFF") << QByteArray::fromHex("0001")
-                                    << QByteArray::fromHex("000D00630000") << QByteArray::fromHex("FFFF")
-                                    << "255.65535.255/255.255" << "v256" << 256 << "2000.13.00  99:00.00";
+    QTest::newRow("01.0258.07/2.10")
+        << QByteArray::fromHex("01020107") << QByteArray::fromHex("2A00")
+        << QByteArray::fromHex("0B03160E0509") << QByteArray::fromHex("020A") << "01.0258.07/2.10"
+        << "v42" << 42 << "2011.03.22  14:05.09";
+    QTest::newRow("05.1000.01/1.0")
+        << QByteArray::fromHex("05E80301") << QByteArray::fromHex("6B00")
+        << QByteArray::fromHex("180513070809") << QByteArray::fromHex("0100") << "05.1000.01/1.0"
+        << "v107" << 107 << "2024.05.19  07:08.09";
+    QTest::newRow("trusted values")
+        << QByteArray::fromHex("FFFFFFFF") << QByteArray::fromHex("0001")
+        << QByteArray::fromHex("000D00630000") << QByteArray::fromHex("FFFF")
+        << "255.65535.255/255.255"
+        << "v256" << 256 << "2000.13.00  99:00.00";
 }
 
 void TestRecorderCommands::identification()
@@ -67,7 +71,8 @@ void TestRecorderCommands::identification()
     QFETCH(QByteArray, date);
     QFETCH(QByteArray, tail);
     const QByteArray text = "VKT firmware 1.23\xA5";
-    const QByteArray frame = reply(0xA0, 38, {{3, ident}, {7, version}, {9, date}, {15, text}, {35, tail}});
+    const QByteArray frame =
+        reply(0xA0, 38, {{3, ident}, {7, version}, {9, date}, {15, text}, {35, tail}});
     TVKTInfo info;
     QVERIFY(TRecorderCommands::ParseProgramIdentification(frame, info));
     QTEST(info.ProgramId, "id");
@@ -82,7 +87,8 @@ void TestRecorderCommands::bootloaderLeavesTheVersionNumber()
 {
     TVKTInfo info;
     info.VersionNumber = 106;
-    const QByteArray frame = reply(0xA0, 38, {{3, QByteArray::fromHex("01020107")}, {7, QByteArray::fromHex("0300")}});
+    const QByteArray frame =
+        reply(0xA0, 38, {{3, QByteArray::fromHex("01020107")}, {7, QByteArray::fromHex("0300")}});
     QVERIFY(TRecorderCommands::ParseBootloaderIdentification(frame, info));
     QCOMPARE(info.VersionNumber, 106);
     QCOMPARE(info.BootloaderVersion, QStringLiteral("v3"));
@@ -117,11 +123,21 @@ void TestRecorderCommands::wrongLengthsChangeNothing()
     conf.SetFileNumber(12);
     bool ok = true;
     switch (parser) {
-    case 0: ok = TRecorderCommands::ParseProgramIdentification(frame, info); break;
-    case 1: ok = TRecorderCommands::ParseBootloaderIdentification(frame, info); break;
-    case 2: ok = TRecorderCommands::ParseSerialNumber(frame, info); break;
-    case 3: ok = TRecorderCommands::ParseClock(frame, conf); break;
-    default: ok = TRecorderCommands::ParseFileNumber(frame, conf); break;
+    case 0:
+        ok = TRecorderCommands::ParseProgramIdentification(frame, info);
+        break;
+    case 1:
+        ok = TRecorderCommands::ParseBootloaderIdentification(frame, info);
+        break;
+    case 2:
+        ok = TRecorderCommands::ParseSerialNumber(frame, info);
+        break;
+    case 3:
+        ok = TRecorderCommands::ParseClock(frame, conf);
+        break;
+    default:
+        ok = TRecorderCommands::ParseFileNumber(frame, conf);
+        break;
     }
     QVERIFY(!ok);
     QCOMPARE(info.VersionNumber, 54);

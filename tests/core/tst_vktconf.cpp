@@ -1,4 +1,6 @@
 #include "config/vktconf.h"
+#include "ui/datamodulelang.h"
+#include "ui/formresources.h"
 
 #include <QLocale>
 #include <QTest>
@@ -35,6 +37,7 @@ private slots:
     void resetDefaultsRewritesMultiplierCode();
     void networkDefaults();
     void languageChangeKeepsSelectionsAndClearsChecks();
+    void englishAndPolishNames();
 };
 
 static QStringList codesOf(const TValueList &list)
@@ -116,12 +119,16 @@ void TestVktConf::newRecordShowsTheDefaults_data()
     QTest::newRow("max file") << TVKTConf::SelectionText(c.MaxFileList, c.ID_MAX_FILE) << "1";
     QTest::newRow("blink") << TVKTConf::SelectionText(c.BlinkList, c.ID_BLINK) << "30";
     QTest::newRow("light") << TVKTConf::SelectionText(c.LightTimeList, c.ID_LIGHT_TIME) << "0";
-    QTest::newRow("light save")
-        << TVKTConf::SelectionText(c.LightSaveTimeList, c.ID_LIGHT_SAVE_TIME) << "1,0";
-    QTest::newRow("control 1") << TVKTConf::SelectionText(c.ControlTimeList, c.ID_CONTROL_TIME_1) << "0";
-    QTest::newRow("control 2") << TVKTConf::SelectionText(c.ControlTimeList, c.ID_CONTROL_TIME_2) << "0";
+    QTest::newRow("light save") << TVKTConf::SelectionText(c.LightSaveTimeList,
+                                                           c.ID_LIGHT_SAVE_TIME)
+                                << "1,0";
+    QTest::newRow("control 1") << TVKTConf::SelectionText(c.ControlTimeList, c.ID_CONTROL_TIME_1)
+                               << "0";
+    QTest::newRow("control 2") << TVKTConf::SelectionText(c.ControlTimeList, c.ID_CONTROL_TIME_2)
+                               << "0";
     QTest::newRow("break") << TVKTConf::SelectionText(c.TimeBtwCopyList, c.TIME_BTW_COPY) << "5";
-    QTest::newRow("interval") << TVKTConf::SelectionText(c.SendIntervalList, c.SEND_INTERVAL) << "0";
+    QTest::newRow("interval") << TVKTConf::SelectionText(c.SendIntervalList, c.SEND_INTERVAL)
+                              << "0";
     QTest::newRow("request") << TVKTConf::HexBytesText(c.FRAME_SEND, c.BFFOR_COUNT) << "";
     QTest::newRow("format") << c.FormatText() << "%s";
     QTest::newRow("multiplier") << c.MultiplierText() << "1";
@@ -133,7 +140,8 @@ void TestVktConf::newRecordShowsTheDefaults_data()
     QTest::newRow("ip") << TVKTConf::DottedText(c.IP_ADDRESS) << "0.0.0.0";
     QTest::newRow("port") << TVKTConf::PortText(c.TCP_PORT) << "0";
     QTest::newRow("file number") << TVKTConf::CodeDecimalText(c.FILE_NUMBER) << "0";
-    QTest::newRow("devb baud") << TVKTConf::SelectionText(c.BaudRateList, c.DEVB_ID_BAUD_RATE) << "9600";
+    QTest::newRow("devb baud") << TVKTConf::SelectionText(c.BaudRateList, c.DEVB_ID_BAUD_RATE)
+                               << "9600";
     // Until the ADD_TAG setter runs, no option is checked.
     QTest::newRow("save options") << TVKTConf::MaskText(c.AddTagList) << c.AddTagList[0]->Code;
 }
@@ -195,14 +203,21 @@ void TestVktConf::numberSettersClampToTheirCodes_data()
     QTest::addColumn<QByteArray>("code");
     QTest::addColumn<QString>("text");
     QTest::newRow("port 4001") << "port" << qint64(4001) << QByteArray::fromHex("A10F") << "4001";
-    QTest::newRow("port 70000 kept in range") << "port" << qint64(70000) << QByteArray::fromHex("FFFF") << "65535";
-    QTest::newRow("port -1 kept in range") << "port" << qint64(-1) << QByteArray::fromHex("0000") << "0";
+    QTest::newRow("port 70000 kept in range")
+        << "port" << qint64(70000) << QByteArray::fromHex("FFFF") << "65535";
+    QTest::newRow("port -1 kept in range")
+        << "port" << qint64(-1) << QByteArray::fromHex("0000") << "0";
     QTest::newRow("timeout 25") << "timeout" << qint64(25) << QByteArray::fromHex("1900") << "25";
-    QTest::newRow("timeout 65536 kept") << "timeout" << qint64(65536) << QByteArray::fromHex("FFFF") << "65535";
-    QTest::newRow("timeout -3 kept") << "timeout" << qint64(-3) << QByteArray::fromHex("0000") << "0";
-    QTest::newRow("min mass -1") << "minmass" << qint64(-1) << QByteArray::fromHex("FFFFFFFF") << "-1";
-    QTest::newRow("alarm on 60000") << "alarmon" << qint64(60000) << QByteArray::fromHex("60EA0000") << "60000";
-    QTest::newRow("file number max") << "file" << qint64(0xFFFFFFFF) << QByteArray::fromHex("FFFFFFFF") << "-1";
+    QTest::newRow("timeout 65536 kept")
+        << "timeout" << qint64(65536) << QByteArray::fromHex("FFFF") << "65535";
+    QTest::newRow("timeout -3 kept")
+        << "timeout" << qint64(-3) << QByteArray::fromHex("0000") << "0";
+    QTest::newRow("min mass -1") << "minmass" << qint64(-1) << QByteArray::fromHex("FFFFFFFF")
+                                 << "-1";
+    QTest::newRow("alarm on 60000")
+        << "alarmon" << qint64(60000) << QByteArray::fromHex("60EA0000") << "60000";
+    QTest::newRow("file number max")
+        << "file" << qint64(0xFFFFFFFF) << QByteArray::fromHex("FFFFFFFF") << "-1";
 }
 
 void TestVktConf::numberSettersClampToTheirCodes()
@@ -245,8 +260,8 @@ void TestVktConf::maskSetters_data()
     QTest::newRow("on1 05 01") << 0 << 0x05 << 0x01 << QStringList{"ReData", "StrSave", "DelUSBTab"}
                                << "[ReData, StrSave, DelUSBTab]";
     QTest::newRow("off2 bit 14") << 3 << 0x00 << 0x40 << QStringList{"AlarmOff"} << "[AlarmOff]";
-    QTest::newRow("on2 byte1 bit7 has no entry") << 2 << 0x80 << 0x80 << QStringList{"SetUSBTag"}
-                                                 << "[SetUSBTag]";
+    QTest::newRow("on2 byte1 bit7 has no entry")
+        << 2 << 0x80 << 0x80 << QStringList{"SetUSBTag"} << "[SetUSBTag]";
     QTest::newRow("add tag 30 00") << 4 << 0x30 << 0x00 << QStringList{"FirstStable", "AllStable"}
                                    << "[FirstStable, AllStable]";
     QTest::newRow("add tag byte 1 ignored") << 4 << 0x00 << 0xFF << QStringList{} << "";
@@ -264,13 +279,14 @@ void TestVktConf::maskSetters()
     const TSetter setters[] = {&TVKTConf::SetTransScrOn1, &TVKTConf::SetTransScrOff1,
                                &TVKTConf::SetTransScrOn2, &TVKTConf::SetTransScrOff2,
                                &TVKTConf::SetAddTag};
-    TValueList *lists[] = {&c.On1ActionList, &c.Off1ActionList, &c.On2ActionList,
-                           &c.Off2ActionList, &c.AddTagList};
+    TValueList *lists[] = {&c.On1ActionList, &c.Off1ActionList, &c.On2ActionList, &c.Off2ActionList,
+                           &c.AddTagList};
     QByteArray *masks[] = {&c.TRANS_SCR_ON_1, &c.TRANS_SCR_OFF_1, &c.TRANS_SCR_ON_2,
                            &c.TRANS_SCR_OFF_2, &c.ADD_TAG};
     (c.*setters[which])(0xFF, 0xFF); // everything checked first
     (c.*setters[which])(quint8(low), quint8(high));
-    QCOMPARE(*masks[which], QByteArray::fromHex(QByteArray::number(low * 256 + high, 16).rightJustified(4, '0')));
+    QCOMPARE(*masks[which],
+             QByteArray::fromHex(QByteArray::number(low * 256 + high, 16).rightJustified(4, '0')));
     QCOMPARE(codesOf(*lists[which]), checked);
     if (text.isEmpty())
         text = lists[which]->front()->Code;
@@ -358,7 +374,8 @@ void TestVktConf::countsAreClampedToTheirArrays()
 void TestVktConf::hexTexts()
 {
     QCOMPARE(TVKTConf::HexByteText(0x0d), QStringLiteral("0D"));
-    QCOMPARE(TVKTConf::HexBytesText(QByteArray::fromHex("313233FF"), 3), QStringLiteral("31,32,33"));
+    QCOMPARE(TVKTConf::HexBytesText(QByteArray::fromHex("313233FF"), 3),
+             QStringLiteral("31,32,33"));
     QCOMPARE(TVKTConf::HexBytesText(QByteArray::fromHex("31"), 0), QString());
     QVERIFY(TVKTConf::CodeDecimalText(QByteArray(3, '\0')).isEmpty());
     TVKTConf c;
@@ -437,6 +454,40 @@ void TestVktConf::languageChangeKeepsSelectionsAndClearsChecks()
         for (const auto &item : *list)
             QVERIFY(!item->Checked);
     QCOMPARE(TVKTConf::MaskText(c.On1ActionList), c.On1ActionList[0]->Code);
+}
+
+void TestVktConf::englishAndPolishNames()
+{
+    TFormResources resources;
+    TDataModuleLang lang(&resources);
+    lang.SetLanguage(TDataModuleLang::LangEnglish);
+    TVKTConf c;
+    QCOMPARE(TVKTConf::SelectionText(c.WorkModeList, c.ID_WORK_MODE),
+             QStringLiteral("1st working mode - continuous recording "));
+    QCOMPARE(TVKTConf::SelectionText(c.FileRecTypeList, c.ID_FILE_REC_TYPE),
+             QStringLiteral("Displaying scale reading "));
+    QCOMPARE(TVKTConf::SelectionText(c.FileFormatList, c.ID_FILE_FORMAT),
+             QStringLiteral("Inactive"));
+    QCOMPARE(TVKTConf::SelectionText(c.ModeList, c.ID_MODE), QStringLiteral("0: scanf"));
+    QCOMPARE(TVKTConf::MaskText(c.On1ActionList), QStringLiteral("Lack of action"));
+    QCOMPARE(TVKTConf::MaskText(c.AddTagList), QStringLiteral("Lack of options"));
+    QCOMPARE(c.On2ActionList[7]->Name(),
+             QStringLiteral("Setting data frame reception symbol when pressing the button"));
+    QCOMPARE(c.AddTagList[4]->Name(),
+             QStringLiteral("Do not interrupt work/action when alarm is on "));
+
+    // A language change: the lists are rebuilt, the selections stay, the flags are cleared.
+    c.SetIdWorkMode(1);
+    c.SetTransScrOff1(0x01, 0x00);
+    lang.SetLanguage(TDataModuleLang::LangPolish);
+    c.ClearValueLists();
+    c.FillValueLists();
+    const QString polish = TVKTConf::SelectionText(c.WorkModeList, c.ID_WORK_MODE);
+    QVERIFY(!polish.isEmpty());
+    QVERIFY(polish != QStringLiteral("2nd working mode - recording on request/demand"));
+    QCOMPARE(c.WORK_MODE_CODE, quint8(1));
+    QCOMPARE(TVKTConf::MaskText(c.Off1ActionList), c.Off1ActionList[0]->Name());
+    QVERIFY(TVKTConf::MaskText(c.Off1ActionList) != QStringLiteral("Lack of action"));
 }
 
 QTEST_GUILESS_MAIN(TestVktConf)

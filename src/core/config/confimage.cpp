@@ -21,8 +21,14 @@ struct TRow
     TWrite Write;
 };
 
-quint16 u16(const uchar *p) { return qFromLittleEndian<quint16>(p); }
-quint32 u32(const uchar *p) { return qFromLittleEndian<quint32>(p); }
+quint16 u16(const uchar *p)
+{
+    return qFromLittleEndian<quint16>(p);
+}
+quint32 u32(const uchar *p)
+{
+    return qFromLittleEndian<quint32>(p);
+}
 
 void put(uchar *p, const QByteArray &code, int len)
 {
@@ -38,8 +44,7 @@ void copyCounted(QByteArray &field, int size, const uchar *p, int count)
 }
 
 // Selection by a received value: the setter runs only when an entry matches.
-template <typename Setter>
-void select(TVKTConf &c, const TItemDBBase *item, Setter setter)
+template <typename Setter> void select(TVKTConf &c, const TItemDBBase *item, Setter setter)
 {
     if (item)
         (c.*setter)(quint8(item->Id()));
@@ -47,14 +52,20 @@ void select(TVKTConf &c, const TItemDBBase *item, Setter setter)
 
 const TRow kRows[] = {
     {3, 4,
-     [](TVKTConf &c, const uchar *p) { select(c, TVKTConf::FindByNameNumber(c.BaudRateList, u32(p)), &TVKTConf::SetIdBaudRate); },
+     [](TVKTConf &c, const uchar *p) {
+         select(c, TVKTConf::FindByNameNumber(c.BaudRateList, u32(p)), &TVKTConf::SetIdBaudRate);
+     },
      [](const TVKTConf &c, uchar *p) { put(p, c.BAUD_RATE_CODE, 4); }},
     {7, 1,
-     [](TVKTConf &c, const uchar *p) { select(c, TVKTConf::FindByValue(c.StopBitsList, *p), &TVKTConf::SetIdStopBits); },
+     [](TVKTConf &c, const uchar *p) {
+         select(c, TVKTConf::FindByValue(c.StopBitsList, *p), &TVKTConf::SetIdStopBits);
+     },
      [](const TVKTConf &c, uchar *p) { *p = c.STOP_BITS_CODE; }},
     {8, 1, nullptr, [](const TVKTConf &c, uchar *p) { *p = c.EndCharMode(); }},
     {9, 2,
-     [](TVKTConf &c, const uchar *p) { select(c, TVKTConf::FindByNameNumber(c.MaxDataList, u16(p)), &TVKTConf::SetIdMaxData); },
+     [](TVKTConf &c, const uchar *p) {
+         select(c, TVKTConf::FindByNameNumber(c.MaxDataList, u16(p)), &TVKTConf::SetIdMaxData);
+     },
      [](const TVKTConf &c, uchar *p) { put(p, c.MAX_DATA_CODE, 2); }},
     {11, 1, [](TVKTConf &c, const uchar *p) { c.FIRST_END_CHAR = *p; },
      [](const TVKTConf &c, uchar *p) { *p = c.FIRST_END_CHAR; }},
@@ -65,62 +76,102 @@ const TRow kRows[] = {
     {15, 1, [](TVKTConf &c, const uchar *p) { c.RAW_BYTE_15 = *p; },
      [](const TVKTConf &c, uchar *p) { *p = c.RAW_BYTE_15; }},
     {16, 1,
-     [](TVKTConf &c, const uchar *p) { select(c, TVKTConf::FindByFirstDataByte(c.FileFormatList, *p), &TVKTConf::SetIdFileFormat); },
+     [](TVKTConf &c, const uchar *p) {
+         select(c, TVKTConf::FindByFirstDataByte(c.FileFormatList, *p), &TVKTConf::SetIdFileFormat);
+     },
      [](const TVKTConf &c, uchar *p) { *p = c.FILE_FORMAT_CODE; }},
     {17, 4,
-     [](TVKTConf &c, const uchar *p) { select(c, TVKTConf::FindByValue(c.MaxFileList, u32(p)), &TVKTConf::SetIdMaxFile); },
+     [](TVKTConf &c, const uchar *p) {
+         select(c, TVKTConf::FindByValue(c.MaxFileList, u32(p)), &TVKTConf::SetIdMaxFile);
+     },
      [](const TVKTConf &c, uchar *p) { put(p, c.MAX_FILE_CODE, 4); }},
     {21, 1,
-     [](TVKTConf &c, const uchar *p) { select(c, TVKTConf::FindByNameNumber(c.BlinkList, *p), &TVKTConf::SetIdBlink); },
+     [](TVKTConf &c, const uchar *p) {
+         select(c, TVKTConf::FindByNameNumber(c.BlinkList, *p), &TVKTConf::SetIdBlink);
+     },
      [](const TVKTConf &c, uchar *p) { *p = c.BLINK_CODE; }},
     {22, 1,
-     [](TVKTConf &c, const uchar *p) { select(c, TVKTConf::FindByValue(c.LightTimeList, *p), &TVKTConf::SetIdLightTime); },
+     [](TVKTConf &c, const uchar *p) {
+         select(c, TVKTConf::FindByValue(c.LightTimeList, *p), &TVKTConf::SetIdLightTime);
+     },
      [](const TVKTConf &c, uchar *p) { *p = c.LIGHT_TIME_CODE; }},
     {23, 1,
-     [](TVKTConf &c, const uchar *p) { select(c, TVKTConf::FindByValue(c.WorkModeList, *p), &TVKTConf::SetIdWorkMode); },
+     [](TVKTConf &c, const uchar *p) {
+         select(c, TVKTConf::FindByValue(c.WorkModeList, *p), &TVKTConf::SetIdWorkMode);
+     },
      [](const TVKTConf &c, uchar *p) { *p = c.WORK_MODE_CODE; }},
     {24, 2, [](TVKTConf &c, const uchar *p) { c.SetTransScrOn1(p[0], p[1]); },
      [](const TVKTConf &c, uchar *p) { put(p, c.TRANS_SCR_ON_1, 2); }},
     {26, 2, [](TVKTConf &c, const uchar *p) { c.SetTransScrOff1(p[0], p[1]); },
      [](const TVKTConf &c, uchar *p) { put(p, c.TRANS_SCR_OFF_1, 2); }},
     {28, 2,
-     [](TVKTConf &c, const uchar *p) { select(c, TVKTConf::FindByValue(c.ControlTimeList, u16(p)), &TVKTConf::SetIdControlTime1); },
+     [](TVKTConf &c, const uchar *p) {
+         select(c, TVKTConf::FindByValue(c.ControlTimeList, u16(p)), &TVKTConf::SetIdControlTime1);
+     },
      [](const TVKTConf &c, uchar *p) { put(p, c.CONTROL_TIME_1_CODE, 2); }},
     {30, 2, [](TVKTConf &c, const uchar *p) { c.SetTransScrOn2(p[0], p[1]); },
      [](const TVKTConf &c, uchar *p) { put(p, c.TRANS_SCR_ON_2, 2); }},
     {32, 2, [](TVKTConf &c, const uchar *p) { c.SetTransScrOff2(p[0], p[1]); },
      [](const TVKTConf &c, uchar *p) { put(p, c.TRANS_SCR_OFF_2, 2); }},
     {34, 2,
-     [](TVKTConf &c, const uchar *p) { select(c, TVKTConf::FindByValue(c.ControlTimeList, u16(p)), &TVKTConf::SetIdControlTime2); },
+     [](TVKTConf &c, const uchar *p) {
+         select(c, TVKTConf::FindByValue(c.ControlTimeList, u16(p)), &TVKTConf::SetIdControlTime2);
+     },
      [](const TVKTConf &c, uchar *p) { put(p, c.CONTROL_TIME_2_CODE, 2); }},
     {36, 1,
-     [](TVKTConf &c, const uchar *p) { select(c, TVKTConf::FindByValue(c.TimeBtwCopyList, *p), &TVKTConf::SetTimeBtwCopy); },
+     [](TVKTConf &c, const uchar *p) {
+         select(c, TVKTConf::FindByValue(c.TimeBtwCopyList, *p), &TVKTConf::SetTimeBtwCopy);
+     },
      [](const TVKTConf &c, uchar *p) { *p = c.TIME_BTW_COPY_CODE; }},
     {37, 1,
-     [](TVKTConf &c, const uchar *p) { select(c, TVKTConf::FindByValue(c.SendIntervalList, *p), &TVKTConf::SetSendInterval); },
+     [](TVKTConf &c, const uchar *p) {
+         select(c, TVKTConf::FindByValue(c.SendIntervalList, *p), &TVKTConf::SetSendInterval);
+     },
      [](const TVKTConf &c, uchar *p) { *p = c.SEND_INTERVAL_CODE; }},
     {38, 1, [](TVKTConf &c, const uchar *p) { c.SetBfforCount(*p); },
-     [](const TVKTConf &c, uchar *p) { *p = quint8(qMin<int>(c.BFFOR_COUNT, TVKTConf::FrameSendSize)); }},
+     [](const TVKTConf &c, uchar *p) {
+         *p = quint8(qMin<int>(c.BFFOR_COUNT, TVKTConf::FrameSendSize));
+     }},
     {39, 20,
-     [](TVKTConf &c, const uchar *p) { copyCounted(c.FRAME_SEND, TVKTConf::FrameSendSize, p, c.BFFOR_COUNT); },
+     [](TVKTConf &c, const uchar *p) {
+         copyCounted(c.FRAME_SEND, TVKTConf::FrameSendSize, p, c.BFFOR_COUNT);
+     },
      [](const TVKTConf &c, uchar *p) { put(p, c.FRAME_SEND, qMin<int>(c.BFFOR_COUNT, 20)); }},
     {59, 1, [](TVKTConf &c, const uchar *p) { c.MIN_BUF_COUNT = *p; },
      [](const TVKTConf &c, uchar *p) { *p = c.MIN_BUF_COUNT; }},
     {60, 1, [](TVKTConf &c, const uchar *p) { c.SetBufBeginCount(*p); },
-     [](const TVKTConf &c, uchar *p) { *p = quint8(qMin<int>(c.BUF_BEGIN_COUNT, TVKTConf::BufDataSize)); }},
-    {61, 5, [](TVKTConf &c, const uchar *p) { c.BUF_BEGIN_DATA = QByteArray(reinterpret_cast<const char *>(p), 5); },
-     [](const TVKTConf &c, uchar *p) { put(p, c.BUF_BEGIN_DATA, qMin<int>(c.BUF_BEGIN_COUNT, 5)); }},
+     [](const TVKTConf &c, uchar *p) {
+         *p = quint8(qMin<int>(c.BUF_BEGIN_COUNT, TVKTConf::BufDataSize));
+     }},
+    {61, 5,
+     [](TVKTConf &c, const uchar *p) {
+         c.BUF_BEGIN_DATA = QByteArray(reinterpret_cast<const char *>(p), 5);
+     },
+     [](const TVKTConf &c, uchar *p) {
+         put(p, c.BUF_BEGIN_DATA, qMin<int>(c.BUF_BEGIN_COUNT, 5));
+     }},
     {66, 1, [](TVKTConf &c, const uchar *p) { c.SetBufEndCount(*p); },
-     [](const TVKTConf &c, uchar *p) { *p = quint8(qMin<int>(c.BUF_END_COUNT, TVKTConf::BufDataSize)); }},
-    {67, 5, [](TVKTConf &c, const uchar *p) { c.BUF_END_DATA = QByteArray(reinterpret_cast<const char *>(p), 5); },
+     [](const TVKTConf &c, uchar *p) {
+         *p = quint8(qMin<int>(c.BUF_END_COUNT, TVKTConf::BufDataSize));
+     }},
+    {67, 5,
+     [](TVKTConf &c, const uchar *p) {
+         c.BUF_END_DATA = QByteArray(reinterpret_cast<const char *>(p), 5);
+     },
      [](const TVKTConf &c, uchar *p) { put(p, c.BUF_END_DATA, qMin<int>(c.BUF_END_COUNT, 5)); }},
     {72, 1,
-     [](TVKTConf &c, const uchar *p) { select(c, TVKTConf::FindByValue(c.ModeList, *p), &TVKTConf::SetIdMode); },
+     [](TVKTConf &c, const uchar *p) {
+         select(c, TVKTConf::FindByValue(c.ModeList, *p), &TVKTConf::SetIdMode);
+     },
      [](const TVKTConf &c, uchar *p) { *p = c.MODE_CODE; }},
     {73, 1, [](TVKTConf &c, const uchar *p) { c.SetModeDataCount(*p); },
-     [](const TVKTConf &c, uchar *p) { *p = quint8(qMin<int>(c.MODE_DATA_COUNT, TVKTConf::ModeDataSize)); }},
+     [](const TVKTConf &c, uchar *p) {
+         *p = quint8(qMin<int>(c.MODE_DATA_COUNT, TVKTConf::ModeDataSize));
+     }},
     {74, 20,
-     [](TVKTConf &c, const uchar *p) { copyCounted(c.MODE_DATA, TVKTConf::ModeDataSize, p, c.MODE_DATA_COUNT); },
+     [](TVKTConf &c, const uchar *p) {
+         copyCounted(c.MODE_DATA, TVKTConf::ModeDataSize, p, c.MODE_DATA_COUNT);
+     },
      [](const TVKTConf &c, uchar *p) { put(p, c.MODE_DATA, qMin<int>(c.MODE_DATA_COUNT, 20)); }},
     {94, 4,
      [](TVKTConf &c, const uchar *p) {
@@ -131,7 +182,9 @@ const TRow kRows[] = {
      },
      [](const TVKTConf &c, uchar *p) { put(p, c.MN_TO_KG_CODE, 4); }},
     {98, 1,
-     [](TVKTConf &c, const uchar *p) { select(c, TVKTConf::FindByValue(c.FileRecTypeList, *p), &TVKTConf::SetIdFileRecType); },
+     [](TVKTConf &c, const uchar *p) {
+         select(c, TVKTConf::FindByValue(c.FileRecTypeList, *p), &TVKTConf::SetIdFileRecType);
+     },
      [](const TVKTConf &c, uchar *p) { *p = c.FILE_REC_TYPE_CODE; }},
     {99, 2, [](TVKTConf &c, const uchar *p) { c.SetAddTag(p[0], p[1]); },
      [](const TVKTConf &c, uchar *p) { put(p, c.ADD_TAG, 2); }},
@@ -151,17 +204,24 @@ const TRow kRows[] = {
      [](const TVKTConf &c, uchar *p) { *p = c.DEL_END_COUNT; }},
     // 117 is reserved: ignored on read, 0 on write.
     {118, 1,
-     [](TVKTConf &c, const uchar *p) { select(c, TVKTConf::FindByValue(c.LightSaveTimeList, *p), &TVKTConf::SetIdLightSaveTime); },
+     [](TVKTConf &c, const uchar *p) {
+         select(c, TVKTConf::FindByValue(c.LightSaveTimeList, *p), &TVKTConf::SetIdLightSaveTime);
+     },
      [](const TVKTConf &c, uchar *p) { *p = c.LIGHT_SAVE_TIME_CODE; }},
     {119, 4, [](TVKTConf &c, const uchar *p) { c.SetMinMassBetweenStable(qint32(u32(p))); },
      [](const TVKTConf &c, uchar *p) { put(p, c.MIN_MASS_BETWEEN_STABLE_CODE, 4); }},
     {123, 1, [](TVKTConf &c, const uchar *p) { c.RAW_BYTE_123 = *p; },
      [](const TVKTConf &c, uchar *p) { *p = c.RAW_BYTE_123; }},
     {124, 4,
-     [](TVKTConf &c, const uchar *p) { select(c, TVKTConf::FindByNameNumber(c.BaudRateList, u32(p)), &TVKTConf::SetDevBIdBaudRate); },
+     [](TVKTConf &c, const uchar *p) {
+         select(c, TVKTConf::FindByNameNumber(c.BaudRateList, u32(p)),
+                &TVKTConf::SetDevBIdBaudRate);
+     },
      [](const TVKTConf &c, uchar *p) { put(p, c.DEVB_BAUD_RATE_CODE, 4); }},
     {128, 1,
-     [](TVKTConf &c, const uchar *p) { select(c, TVKTConf::FindByValue(c.StopBitsList, *p), &TVKTConf::SetDevBIdStopBits); },
+     [](TVKTConf &c, const uchar *p) {
+         select(c, TVKTConf::FindByValue(c.StopBitsList, *p), &TVKTConf::SetDevBIdStopBits);
+     },
      [](const TVKTConf &c, uchar *p) { *p = c.DEVB_STOP_BITS_CODE; }},
 };
 

@@ -13,20 +13,22 @@ class TConfParameters final
 public:
     TConfParameters() = delete;
 
-    enum class TEditor {
-        None,      // not a parameter node, or shown only (identification)
-        List,      // one entry of a value list, given by its shown name
-        Number,    // a whole number
-        Decimal,   // a number with a fraction ("," or ".")
-        HexByte,   // one byte as one or two hexadecimal digits
-        HexList,   // comma-separated hexadecimal bytes
-        Format,    // the decoding format: shown, not edited
-        Address,   // a dotted address
-        Mask,      // event or option mask, given as codes ("ReData, StrSave")
-        Clock      // the recorder's clock: set from the computer's clock
+    enum class TEditor
+    {
+        None,    // not a parameter node, or shown only (identification)
+        List,    // one entry of a value list, given by its shown name
+        Number,  // a whole number
+        Decimal, // a number with a fraction ("," or ".")
+        HexByte, // one byte as one or two hexadecimal digits
+        HexList, // comma-separated hexadecimal bytes
+        Format,  // the decoding format: shown, not edited
+        Address, // a dotted address
+        Mask,    // event or option mask, given as codes ("ReData, StrSave")
+        Clock    // the recorder's clock: set from the computer's clock
     };
 
-    enum class TWrite {
+    enum class TWrite
+    {
         None,
         Configuration, // the configuration block of the firmware version
         Network,       // the network block
@@ -34,14 +36,15 @@ public:
         SetClock       // the set-clock command
     };
 
-    enum class TError {
+    enum class TError
+    {
         None,
         UnknownNode,
-        NotEditable,   // shown only, or disabled (305 while the first end character is 0)
-        NoSuchEntry,   // no list entry has the name, or no mask entry has the code
+        NotEditable, // shown only, or disabled (305 while the first end character is 0)
+        NoSuchEntry, // no list entry has the name, or no mask entry has the code
         NotANumber,
         OutOfRange,
-        TooManyBytes,  // more hex bytes than the field holds
+        TooManyBytes, // more hex bytes than the field holds
         InvalidAddress
     };
 

@@ -22,25 +22,34 @@ struct TKey
     void (*Set)(TVKTConf &, qint64) = nullptr;
 };
 
-#define VKT_SELECTION(path, field, setter)                                                       \
-    TKey { QStringLiteral(path), nullptr, 0,                                                      \
-           [](const TVKTConf &c) { return qint64(c.field); },                                     \
-           [](TVKTConf &c, qint64 v) { c.setter(quint8(v)); } }
-#define VKT_NUMBER(path, field, setter)                                                          \
-    TKey { QStringLiteral(path), nullptr, 0,                                                      \
-           [](const TVKTConf &c) { return qint64(c.field); },                                     \
-           [](TVKTConf &c, qint64 v) { c.setter(qint32(v)); } }
-#define VKT_BYTE(path, field)                                                                    \
-    TKey { QStringLiteral(path), nullptr, 0,                                                      \
-           [](const TVKTConf &c) { return qint64(c.field); },                                     \
-           [](TVKTConf &c, qint64 v) { c.field = quint8(v); } }
+#define VKT_SELECTION(path, field, setter)                                                         \
+    TKey                                                                                           \
+    {                                                                                              \
+        QStringLiteral(path), nullptr, 0, [](const TVKTConf &c) { return qint64(c.field); },       \
+            [](TVKTConf &c, qint64 v) { c.setter(quint8(v)); }                                     \
+    }
+#define VKT_NUMBER(path, field, setter)                                                            \
+    TKey                                                                                           \
+    {                                                                                              \
+        QStringLiteral(path), nullptr, 0, [](const TVKTConf &c) { return qint64(c.field); },       \
+            [](TVKTConf &c, qint64 v) { c.setter(qint32(v)); }                                     \
+    }
+#define VKT_BYTE(path, field)                                                                      \
+    TKey                                                                                           \
+    {                                                                                              \
+        QStringLiteral(path), nullptr, 0, [](const TVKTConf &c) { return qint64(c.field); },       \
+            [](TVKTConf &c, qint64 v) { c.field = quint8(v); }                                     \
+    }
 // Counts are kept within their arrays whatever the file holds.
-#define VKT_COUNT(path, field, setter)                                                           \
-    TKey { QStringLiteral(path), nullptr, 0,                                                      \
-           [](const TVKTConf &c) { return qint64(c.field); },                                     \
-           [](TVKTConf &c, qint64 v) { c.setter(int(v)); } }
+#define VKT_COUNT(path, field, setter)                                                             \
+    TKey                                                                                           \
+    {                                                                                              \
+        QStringLiteral(path), nullptr, 0, [](const TVKTConf &c) { return qint64(c.field); },       \
+            [](TVKTConf &c, qint64 v) { c.setter(int(v)); }                                        \
+    }
 
-void addBytes(std::vector<TKey> &keys, const QString &prefix, QByteArray TVKTConf::*field, int count)
+void addBytes(std::vector<TKey> &keys, const QString &prefix, QByteArray TVKTConf::*field,
+              int count)
 {
     for (int i = 0; i < count; ++i)
         keys.push_back({prefix + QString::number(i), field, i, nullptr, nullptr});
@@ -82,7 +91,8 @@ const std::vector<TKey> &fileKeys()
         k.push_back(VKT_SELECTION("GENERAL/SEND_INTERVAL", SEND_INTERVAL, SetSendInterval));
         k.push_back(VKT_SELECTION("GENERAL/TIME_BTW_COPY", TIME_BTW_COPY, SetTimeBtwCopy));
         k.push_back(VKT_COUNT("GENERAL/BFFOR_COUNT", BFFOR_COUNT, SetBfforCount));
-        addBytes(k, QStringLiteral("FRAME_SEND/FRAME_"), &TVKTConf::FRAME_SEND, TVKTConf::FrameSendSize);
+        addBytes(k, QStringLiteral("FRAME_SEND/FRAME_"), &TVKTConf::FRAME_SEND,
+                 TVKTConf::FrameSendSize);
         k.push_back(VKT_BYTE("REGISTRATION/MIN_BUF_COUNT", MIN_BUF_COUNT));
         k.push_back(VKT_COUNT("REGISTRATION/BUF_BEGIN_COUNT", BUF_BEGIN_COUNT, SetBufBeginCount));
         addBytes(k, QStringLiteral("REGISTRATION/BUF_BEGIN_DATA_"), &TVKTConf::BUF_BEGIN_DATA,
@@ -91,9 +101,11 @@ const std::vector<TKey> &fileKeys()
         addBytes(k, QStringLiteral("REGISTRATION/BUF_END_DATA_"), &TVKTConf::BUF_END_DATA,
                  TVKTConf::BufDataSize);
         k.push_back(VKT_SELECTION("REGISTRATION/ID_MODE", ID_MODE, SetIdMode));
-        addBytes(k, QStringLiteral("REGISTRATION/MODE_DATA_"), &TVKTConf::MODE_DATA, TVKTConf::ModeDataSize);
+        addBytes(k, QStringLiteral("REGISTRATION/MODE_DATA_"), &TVKTConf::MODE_DATA,
+                 TVKTConf::ModeDataSize);
         k.push_back(TKey{kMultiplierKey});
-        k.push_back(VKT_SELECTION("REGISTRATION/ID_FILE_REC_TYPE", ID_FILE_REC_TYPE, SetIdFileRecType));
+        k.push_back(
+            VKT_SELECTION("REGISTRATION/ID_FILE_REC_TYPE", ID_FILE_REC_TYPE, SetIdFileRecType));
         addBytes(k, QStringLiteral("REGISTRATION/ADD_TAG_"), &TVKTConf::ADD_TAG, 2);
         k.push_back(VKT_NUMBER("REGISTRATION/MIN_MASS", MIN_MASS, SetMinMass));
         k.push_back(VKT_BYTE("REGISTRATION/STAB_TIME", STAB_TIME));
@@ -150,7 +162,8 @@ bool TManagerDevSettings::SaveToFile(const QString &fileName)
             ok = ini.WriteFloat(key.Path, double(conf.MN_TO_KG));
         } else if (key.Bytes) {
             const QByteArray &bytes = conf.*key.Bytes;
-            ok = ini.WriteInteger(key.Path, key.Index < bytes.size() ? quint8(bytes.at(key.Index)) : 0);
+            ok = ini.WriteInteger(key.Path,
+                                  key.Index < bytes.size() ? quint8(bytes.at(key.Index)) : 0);
         } else {
             ok = ini.WriteInteger(key.Path, int(key.Get(conf)));
         }
@@ -159,9 +172,8 @@ bool TManagerDevSettings::SaveToFile(const QString &fileName)
         ok = ini.Flush();
     if (!ok) {
         const QString error = ini.Error();
-        TErrorReport::ReportError(error.isEmpty()
-                                      ? QStringLiteral("%1 could not be written").arg(fileName)
-                                      : error);
+        TErrorReport::ReportError(
+            error.isEmpty() ? QStringLiteral("%1 could not be written").arg(fileName) : error);
     }
     return ok;
 }

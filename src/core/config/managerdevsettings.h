@@ -17,7 +17,8 @@ class TManagerDevSettings final
 {
 public:
     // The fixed read requests, in the order they are held.
-    enum TRequest {
+    enum TRequest
+    {
         RequestProgramId,
         RequestBootloaderId,
         RequestSerialNumber,

@@ -53,13 +53,13 @@ void fillActions(TValueList &list)
         const char *code;
         QString name;
     } rows[] = {
-        {"ReData", qtTrId("strtxtVKTConfig_001")},    {"ReByte", qtTrId("strtxtVKTConfig_002")},
-        {"StrSave", qtTrId("strtxtVKTConfig_003")},   {"StSave", qtTrId("strtxtVKTConfig_004")},
+        {"ReData", qtTrId("strtxtVKTConfig_001")},     {"ReByte", qtTrId("strtxtVKTConfig_002")},
+        {"StrSave", qtTrId("strtxtVKTConfig_003")},    {"StSave", qtTrId("strtxtVKTConfig_004")},
         {"StrCopyUSB", qtTrId("strtxtVKTConfig_005")}, {"StCopyUSB", qtTrId("strtxtVKTConfig_006")},
-        {"SetBtnTag", qtTrId("strtxtVKTConfig_007")}, {"SetUSBTag", qtTrId("strtxtVKTConfig_008")},
-        {"DelUSBTab", qtTrId("strtxtVKTConfig_009")}, {"FrameOK", qtTrId("strtxtVKTConfig_019")},
-        {"Stab", qtTrId("strtxtVKTConfig_020")},      {"AboveMin", qtTrId("strtxtVKTConfig_021")},
-        {"BelowMin", qtTrId("strtxtVKTConfig_022")},  {"AlarmOn", qtTrId("strtxtVKTConfig_023")},
+        {"SetBtnTag", qtTrId("strtxtVKTConfig_007")},  {"SetUSBTag", qtTrId("strtxtVKTConfig_008")},
+        {"DelUSBTab", qtTrId("strtxtVKTConfig_009")},  {"FrameOK", qtTrId("strtxtVKTConfig_019")},
+        {"Stab", qtTrId("strtxtVKTConfig_020")},       {"AboveMin", qtTrId("strtxtVKTConfig_021")},
+        {"BelowMin", qtTrId("strtxtVKTConfig_022")},   {"AlarmOn", qtTrId("strtxtVKTConfig_023")},
         {"AlarmOff", qtTrId("strtxtVKTConfig_024")},
     };
     int id = 1;
@@ -103,7 +103,8 @@ void TVKTConf::FillValueLists()
         MaxDataList.push_back(entry(id++, QString::number(size), 0, le16(size)));
 
     for (TValueList *list : {&LightTimeList, &LightSaveTimeList})
-        fillByteValues(*list, {{"0", 0}, {"0,5", 10}, {"1,0", 20}, {"2", 40}, {"3", 60}, {"5", 100}});
+        fillByteValues(*list,
+                       {{"0", 0}, {"0,5", 10}, {"1,0", 20}, {"2", 40}, {"3", 60}, {"5", 100}});
 
     WorkModeList.push_back(entry(0, qtTrId("strtxtVKTConfig_010"), 0, byte1(0)));
     WorkModeList.push_back(entry(1, qtTrId("strtxtVKTConfig_011"), 1, byte1(1)));
@@ -119,8 +120,8 @@ void TVKTConf::FillValueLists()
     }
 
     id = 0;
-    const std::pair<const char *, int> controlTimes[] = {{"0", 0},  {"0,5", 5}, {"1", 10}, {"2", 20},
-                                                         {"3", 30}, {"4", 40},  {"5", 50}};
+    const std::pair<const char *, int> controlTimes[] = {
+        {"0", 0}, {"0,5", 5}, {"1", 10}, {"2", 20}, {"3", 30}, {"4", 40}, {"5", 50}};
     for (const auto &[name, value] : controlTimes)
         ControlTimeList.push_back(entry(id++, QString::fromLatin1(name), value, le16(value)));
 
@@ -170,9 +171,8 @@ void TVKTConf::FillValueLists()
 
 std::vector<TValueList *> TVKTConf::AllLists()
 {
-    return {&FileFormatList,   &BaudRateList,   &StopBitsList,    &MaxDataList,
-            &LightTimeList,    &LightSaveTimeList, &WorkModeList, &BlinkList,
-            &MaxFileList,      &ControlTimeList, &On1ActionList,  &On2ActionList,
-            &Off1ActionList,   &Off2ActionList,  &TimeBtwCopyList, &SendIntervalList,
-            &ModeList,         &FileRecTypeList, &AddTagList};
+    return {&FileFormatList,    &BaudRateList,  &StopBitsList,    &MaxDataList,    &LightTimeList,
+            &LightSaveTimeList, &WorkModeList,  &BlinkList,       &MaxFileList,    &ControlTimeList,
+            &On1ActionList,     &On2ActionList, &Off1ActionList,  &Off2ActionList, &TimeBtwCopyList,
+            &SendIntervalList,  &ModeList,      &FileRecTypeList, &AddTagList};
 }

@@ -102,7 +102,10 @@ struct TVersionTree
     bool WithMinMassBetweenStable;
 };
 
-constexpr unsigned G(int n) { return 1u << (n - 1); }
+constexpr unsigned G(int n)
+{
+    return 1u << (n - 1);
+}
 constexpr unsigned kBase = G(1) | G(2) | G(3) | G(4) | G(5) | G(12);
 
 const std::vector<TVersionTree> &versionTrees()
@@ -130,7 +133,8 @@ void TVKTConfStructure::BuildTree(int versionNumber)
     Groups.clear();
     const TVersionTree *tree = nullptr;
     for (const TVersionTree &row : versionTrees()) {
-        if (std::find(row.Versions.begin(), row.Versions.end(), versionNumber) != row.Versions.end())
+        if (std::find(row.Versions.begin(), row.Versions.end(), versionNumber) !=
+            row.Versions.end())
             tree = &row;
     }
     if (!tree)
@@ -141,8 +145,8 @@ void TVKTConfStructure::BuildTree(int versionNumber)
             continue;
         auto group = std::make_unique<TConfRoot>(GroupId, qtTrId(all[g].Key));
         for (const TParam &param : all[g].Params) {
-            if ((param.Id == 337 && !tree->WithDataSave)
-                || (param.Id == 338 && !tree->WithMinMassBetweenStable))
+            if ((param.Id == 337 && !tree->WithDataSave) ||
+                (param.Id == 338 && !tree->WithMinMassBetweenStable))
                 continue;
             group->Items.push_back(std::make_unique<TConfRoot>(param.Id, qtTrId(param.Key)));
         }
@@ -176,58 +180,111 @@ QString TVKTConfStructure::ValueTextOf(int id, const TVKTConf &c, const TVKTInfo
     using C = TVKTConf;
     const QString separator = QStringLiteral(",  ");
     switch (id) {
-    case 200: return info.ProgramId;
-    case 201: return info.ProgramVersion + separator + info.ProgramDate;
-    case 202: return info.ProgramText;
-    case 203: return info.BootloaderId;
-    case 204: return info.BootloaderVersion + separator + info.BootloaderDate;
-    case 205: return info.BootloaderText;
-    case 206: return info.SerialNumber;
-    case 300: return withUnit(C::SelectionText(c.BaudRateList, c.ID_BAUD_RATE), " [bps]");
-    case 301: return C::SelectionText(c.StopBitsList, c.ID_STOP_BITS);
-    case 302: return withUnit(C::SelectionText(c.MaxDataList, c.ID_MAX_DATA), " [b]");
-    case 303: return withUnit(QString::number(c.TIMEOUT), " [ms]");
-    case 304: return withUnit(C::HexByteText(c.FIRST_END_CHAR), " [HEX]");
-    case 305: return withUnit(C::HexByteText(c.SECOND_END_CHAR), " [HEX]");
-    case 306: return withUnit(C::SelectionText(c.MaxFileList, c.ID_MAX_FILE), " [MB]");
-    case 307: return withUnit(C::SelectionText(c.BlinkList, c.ID_BLINK), " [s]");
-    case 308: return withUnit(C::SelectionText(c.LightTimeList, c.ID_LIGHT_TIME), " [s]");
-    case 309: return C::SelectionText(c.WorkModeList, c.ID_WORK_MODE);
-    case 310: return c.DEVICE_CLOCK;
-    case 311: return C::CodeDecimalText(c.FILE_NUMBER);
-    case 312: return C::MaskText(c.On1ActionList);
-    case 313: return C::MaskText(c.Off1ActionList);
-    case 314: return C::SelectionText(c.ControlTimeList, c.ID_CONTROL_TIME_1);
-    case 315: return C::MaskText(c.On2ActionList);
-    case 316: return C::MaskText(c.Off2ActionList);
-    case 317: return C::SelectionText(c.ControlTimeList, c.ID_CONTROL_TIME_2);
-    case 318: return withUnit(C::SelectionText(c.SendIntervalList, c.SEND_INTERVAL), " [s]");
-    case 319: return withUnit(C::SelectionText(c.TimeBtwCopyList, c.TIME_BTW_COPY), " [s]");
-    case 320: return C::HexBytesText(c.FRAME_SEND, c.BFFOR_COUNT);
-    case 321: return C::SelectionText(c.FileFormatList, c.ID_FILE_FORMAT);
-    case 322: return QString::number(c.MIN_BUF_COUNT);
-    case 323: return QString::number(c.DEL_BEGIN_COUNT);
-    case 324: return QString::number(c.DEL_END_COUNT);
-    case 325: return C::HexBytesText(c.BUF_BEGIN_DATA, c.BUF_BEGIN_COUNT);
-    case 326: return C::HexBytesText(c.BUF_END_DATA, c.BUF_END_COUNT);
-    case 327: return C::SelectionText(c.ModeList, c.ID_MODE);
-    case 328: return c.FormatText();
-    case 329: return c.MultiplierText();
-    case 330: return C::SelectionText(c.FileRecTypeList, c.ID_FILE_REC_TYPE);
-    case 331: return C::MaskText(c.AddTagList);
-    case 332: return withUnit(C::CodeDecimalText(c.MIN_MASS_CODE), " [kg]");
-    case 333: return withUnit(c.StabTimeText(), " [s]");
-    case 334: return QString::number(c.STAB_MIN_FRAME);
-    case 335: return withUnit(C::CodeDecimalText(c.ALARM_ON_CODE), " [kg]");
-    case 336: return withUnit(C::CodeDecimalText(c.ALARM_OFF_CODE), " [kg]");
-    case 337: return withUnit(C::SelectionText(c.LightSaveTimeList, c.ID_LIGHT_SAVE_TIME), " [s]");
-    case 338: return withUnit(C::CodeDecimalText(c.MIN_MASS_BETWEEN_STABLE_CODE), " [kg]");
-    case 339: return withUnit(C::SelectionText(c.BaudRateList, c.DEVB_ID_BAUD_RATE), " [bps]");
-    case 340: return C::SelectionText(c.StopBitsList, c.DEVB_ID_STOP_BITS);
-    case 342: return C::DottedText(c.IP_ADDRESS);
-    case 343: return C::DottedText(c.IP_MASK);
-    case 345: return C::DottedText(c.IP_GATE);
-    case 349: return C::PortText(c.TCP_PORT);
-    default: return {};
+    case 200:
+        return info.ProgramId;
+    case 201:
+        return info.ProgramVersion + separator + info.ProgramDate;
+    case 202:
+        return info.ProgramText;
+    case 203:
+        return info.BootloaderId;
+    case 204:
+        return info.BootloaderVersion + separator + info.BootloaderDate;
+    case 205:
+        return info.BootloaderText;
+    case 206:
+        return info.SerialNumber;
+    case 300:
+        return withUnit(C::SelectionText(c.BaudRateList, c.ID_BAUD_RATE), " [bps]");
+    case 301:
+        return C::SelectionText(c.StopBitsList, c.ID_STOP_BITS);
+    case 302:
+        return withUnit(C::SelectionText(c.MaxDataList, c.ID_MAX_DATA), " [b]");
+    case 303:
+        return withUnit(QString::number(c.TIMEOUT), " [ms]");
+    case 304:
+        return withUnit(C::HexByteText(c.FIRST_END_CHAR), " [HEX]");
+    case 305:
+        return withUnit(C::HexByteText(c.SECOND_END_CHAR), " [HEX]");
+    case 306:
+        return withUnit(C::SelectionText(c.MaxFileList, c.ID_MAX_FILE), " [MB]");
+    case 307:
+        return withUnit(C::SelectionText(c.BlinkList, c.ID_BLINK), " [s]");
+    case 308:
+        return withUnit(C::SelectionText(c.LightTimeList, c.ID_LIGHT_TIME), " [s]");
+    case 309:
+        return C::SelectionText(c.WorkModeList, c.ID_WORK_MODE);
+    case 310:
+        return c.DEVICE_CLOCK;
+    case 311:
+        return C::CodeDecimalText(c.FILE_NUMBER);
+    case 312:
+        return C::MaskText(c.On1ActionList);
+    case 313:
+        return C::MaskText(c.Off1ActionList);
+    case 314:
+        return C::SelectionText(c.ControlTimeList, c.ID_CONTROL_TIME_1);
+    case 315:
+        return C::MaskText(c.On2ActionList);
+    case 316:
+        return C::MaskText(c.Off2ActionList);
+    case 317:
+        return C::SelectionText(c.ControlTimeList, c.ID_CONTROL_TIME_2);
+    case 318:
+        return withUnit(C::SelectionText(c.SendIntervalList, c.SEND_INTERVAL), " [s]");
+    case 319:
+        return withUnit(C::SelectionText(c.TimeBtwCopyList, c.TIME_BTW_COPY), " [s]");
+    case 320:
+        return C::HexBytesText(c.FRAME_SEND, c.BFFOR_COUNT);
+    case 321:
+        return C::SelectionText(c.FileFormatList, c.ID_FILE_FORMAT);
+    case 322:
+        return QString::number(c.MIN_BUF_COUNT);
+    case 323:
+        return QString::number(c.DEL_BEGIN_COUNT);
+    case 324:
+        return QString::number(c.DEL_END_COUNT);
+    case 325:
+        return C::HexBytesText(c.BUF_BEGIN_DATA, c.BUF_BEGIN_COUNT);
+    case 326:
+        return C::HexBytesText(c.BUF_END_DATA, c.BUF_END_COUNT);
+    case 327:
+        return C::SelectionText(c.ModeList, c.ID_MODE);
+    case 328:
+        return c.FormatText();
+    case 329:
+        return c.MultiplierText();
+    case 330:
+        return C::SelectionText(c.FileRecTypeList, c.ID_FILE_REC_TYPE);
+    case 331:
+        return C::MaskText(c.AddTagList);
+    case 332:
+        return withUnit(C::CodeDecimalText(c.MIN_MASS_CODE), " [kg]");
+    case 333:
+        return withUnit(c.StabTimeText(), " [s]");
+    case 334:
+        return QString::number(c.STAB_MIN_FRAME);
+    case 335:
+        return withUnit(C::CodeDecimalText(c.ALARM_ON_CODE), " [kg]");
+    case 336:
+        return withUnit(C::CodeDecimalText(c.ALARM_OFF_CODE), " [kg]");
+    case 337:
+        return withUnit(C::SelectionText(c.LightSaveTimeList, c.ID_LIGHT_SAVE_TIME), " [s]");
+    case 338:
+        return withUnit(C::CodeDecimalText(c.MIN_MASS_BETWEEN_STABLE_CODE), " [kg]");
+    case 339:
+        return withUnit(C::SelectionText(c.BaudRateList, c.DEVB_ID_BAUD_RATE), " [bps]");
+    case 340:
+        return C::SelectionText(c.StopBitsList, c.DEVB_ID_STOP_BITS);
+    case 342:
+        return C::DottedText(c.IP_ADDRESS);
+    case 343:
+        return C::DottedText(c.IP_MASK);
+    case 345:
+        return C::DottedText(c.IP_GATE);
+    case 349:
+        return C::PortText(c.TCP_PORT);
+    default:
+        return {};
     }
 }
