@@ -1,0 +1,132 @@
+// Where categories and projects live on disk, the checks of names that become files or
+// folders, and deletion kept inside the program folder's Projects.
+#include "managerprojects.h"
+
+#include "helper/helpfunctions.h"
+#include "helper/programfolder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+QString withSlash(QString path)
+{
+    if (!path.endsWith(QLatin1Char('/')))
+        path += QLatin1Char('/');
+    return path;
+}
+
+QString resolved(const QString &path)
+{
+    const QFileInfo info(path);
+    const QString canonical = info.canonicalFilePath();
+    return canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical;
+}
+} // namespace
+
+QString TManagerProjects::ProjectsRoot()
+{
+    return TProgramFolder::Path() + QStringLiteral("Projects/");
+}
+
+QString TManagerProjects::CategoryFolder(const QString &storedPath)
+{
+    return withSlash(TProgramFolder::Path() + THelpFunctions::ToNativeRelative(storedPath));
+}
+
+QString TManagerProjects::ProjectFile(const TItemProject &project, bool absolute)
+{
+    const QString folder = absolute ? withSlash(THelpFunctions::ToNativeRelative(project.CategoryPath))
+                                    : CategoryFolder(project.CategoryPath);
+    return folder + project.Name;
+}
+
+bool TManagerProjects::IsInsideProjects(const QString &path)
+{
+    const QString root = resolved(ProjectsRoot());
+    const QString target = resolved(path);
+    return target.startsWith(root + QLatin1Char('/')) && target.size() > root.size() + 1;
+}
+
+bool TManagerProjects::DeleteCategoryFolder(const TItemDirectoryProjet &category)
+{
+    const QString folder = CategoryFolder(category.Path);
+    if (category.Path.trimmed().isEmpty() || !IsInsideProjects(folder))
+        return false;
+    return THelpFunctions::DeleteFolderTree(folder);
+}
+
+bool TManagerProjects::DeleteProjectFile(const TItemProject &project)
+{
+    const QString file = ProjectFile(project, false);
+    // A project's Name is a bare file name; one that holds a separator was not written by us.
+    if (project.Name.trimmed().isEmpty() || project.Name.contains(QLatin1Char('/')) ||
+        project.Name.contains(QLatin1Char('\\')) || !IsInsideProjects(file))
+        return false;
+    const QFileInfo info(file);
+    if (!info.exists())
+        return true;
+    if (!info.isFile())
+        return false;
+    QFile::setPermissions(file, QFile::permissions(file) | QFile::WriteOwner);
+    return QFile::remove(file);
+}
+
+QString TManagerProjects::NameFault(const QString &name)
+{
+    if (name.trimmed().isEmpty())
+        return tr("Enter a name!");
+    static const QString forbidden = QStringLiteral("/\\<>:\"|?*");
+    bool bad = name.contains(QLatin1String("..")) || name != name.trimmed() ||
+               name.endsWith(QLatin1Char('.'));
+    for (QChar c : name)
+        bad = bad || forbidden.contains(c) || c.unicode() < 0x20;
+    if (bad)
+        return tr("The name \"%1\" cannot be used: a name may not hold \"..\", a path separator "
+                  "or any of the characters < > : \" | ? *, nor begin or end with a space or end "
+                  "with a dot.")
+            .arg(name);
+    return QString();
+}
+
+QString TManagerProjects::CategoryNameFault(const QString &name) const
+{
+    const QString fault = NameFault(name);
+    if (!fault.isEmpty())
+        return fault;
+    for (const auto &category : Categories) {
+        const QString existing = category->Path.section(QLatin1Char('\\'), -1);
+        if (!category->Removed && (category->Name.compare(name, Qt::CaseInsensitive) == 0 ||
+                                   existing.compare(name, Qt::CaseInsensitive) == 0))
+            return tr("The category \"%1\" already exists.").arg(name);
+    }
+    return QString();
+}
+
+QString TManagerProjects::ProjectFileNameFault(const QString &fileName,
+                                               const QString &categoryPath) const
+{
+    const QString fault = NameFault(fileName);
+    if (!fault.isEmpty())
+        return fault;
+    bool taken = QFileInfo::exists(CategoryFolder(categoryPath) + fileName);
+    for (const auto &category : Categories) {
+        if (category->Path.compare(categoryPath, Qt::CaseInsensitive) != 0)
+            continue;
+        for (const auto &project : category->Projects)
+            taken = taken || project->Name.compare(fileName, Qt::CaseInsensitive) == 0;
+    }
+    if (taken)
+        return tr("A project file named \"%1\" already exists in this category.").arg(fileName);
+    return QString();
+}
+
+TItemProject *TManagerProjects::FindProjectByName(const QString &fileName) const
+{
+    for (const auto &category : Categories)
+        for (const auto &project : category->Projects)
+            if (project->Name == fileName)
+                return project.get();
+    return nullptr;
+}

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "itemdirectoryprojet.h"
+#include "resultrec.h"
+
+#include <QCoreApplication>
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+// The single owner of all categories, projects and conditions. The category list lives in the
+// CATEGORIES branch of vkt_conf.xml; each project is a *.pvkt file in its category's folder
+// below the program folder.
+class TManagerProjects final
+{
+    Q_DECLARE_TR_FUNCTIONS(TManagerProjects)
+public:
+    static TManagerProjects &Instance();
+    // Tests only: drops the single manager so that the next Instance() starts afresh.
+    static void ReleaseInstance();
+
+    std::vector<std::unique_ptr<TItemDirectoryProjet>> Categories;
+
+    // Exchange fields of the project dialogs.
+    QString EnteredName;
+    QString AddedCategoryName;
+    QString RenameText;
+    int CurrentCategory = 0;
+    int CurrentProject = 0;
+
+    QString SettingsFile() const { return FSettingsFile; }
+
+    void LoadCategories();
+    bool SaveCategories();
+    void LoadProject(TItemProject &project, bool absolute, TResultRec &result);
+    bool SaveProject(TItemProject &project);
+    // Returns "Projects\<name>", or empty text when the folder could not be made.
+    QString CreateCategoryFolder(const QString &name);
+    void DiscoverProjects(const QString &folder, TItemDirectoryProjet &category);
+    // The project at CurrentProject of the category at CurrentCategory; null when out of range.
+    TItemProject *SelectedProject();
+    TItemDirectoryProjet *CategoryAt(int index);
+
+    // Where things are on disk (absolute, native separators).
+    static QString ProjectsRoot();
+    static QString CategoryFolder(const QString &storedPath);
+    static QString ProjectFile(const TItemProject &project, bool absolute = false);
+    // True when path lies strictly below the program folder's Projects.
+    static bool IsInsideProjects(const QString &path);
+
+    // Deleting never reaches outside Projects, whatever vkt_conf.xml says; false when refused
+    // or when the deletion failed.
+    bool DeleteCategoryFolder(const TItemDirectoryProjet &category);
+    bool DeleteProjectFile(const TItemProject &project);
+
+    // Checks of names that become files or folders; each returns the message to show, or empty
+    // text when the name may be used.
+    static QString NameFault(const QString &name);
+    QString CategoryNameFault(const QString &name) const;
+    QString ProjectFileNameFault(const QString &fileName, const QString &categoryPath) const;
+    // The project of any category stored under fileName, or null.
+    TItemProject *FindProjectByName(const QString &fileName) const;
+
+private:
+    TManagerProjects();
+    Q_DISABLE_COPY_MOVE(TManagerProjects)
+
+    QString FSettingsFile;
+};
