@@ -32,4 +32,9 @@ public:
     double LimitLower = 0;
 
     bool IsProjectNode() const { return !Name.isEmpty(); }
+    // Ids repeat across categories, so a project is known by both.
+    bool SameProjectAs(const TItemProject &other) const
+    {
+        return CategoryId == other.CategoryId && Id == other.Id;
+    }
 };

@@ -62,6 +62,24 @@ public:
     // The project of any category stored under fileName, or null.
     TItemProject *FindProjectByName(const QString &fileName) const;
 
+    // The commands of the main window, each ending in a reload of the list. Removing marks the
+    // items, saves the list and only then deletes their files; false when the save failed or
+    // nothing matched.
+    bool RemoveCategory(int categoryId);
+    bool RemoveProject(int categoryId, const QString &fileName);
+    // Checks the chosen files before anything is imported: false when a file is missing or its
+    // name is taken (by a listed project, by another chosen file, or by a file in the target
+    // folder when a target is given); clash then holds that name.
+    bool CheckImport(const QStringList &files, QString &clash,
+                     const TItemDirectoryProjet *target = nullptr) const;
+    // Copies the files into the category at categoryIndex and lists them; the chosen files stay
+    // where they are. Checks first and imports nothing when the check fails.
+    bool ImportProjects(const QStringList &files, int categoryIndex, QString &clash);
+    // Copies the project files into folder, replacing files of the same name; stops at the
+    // first failure. True when the last copy made succeeded (false for an empty list).
+    static bool ExportProjects(const std::vector<const TItemProject *> &projects,
+                               const QString &folder);
+
 private:
     TManagerProjects();
     Q_DISABLE_COPY_MOVE(TManagerProjects)
