@@ -2,6 +2,7 @@
 #include "helper/programfolder.h"
 #include "projects/managerprojects.h"
 #include "settings/managerprogsettings.h"
+#include "ui/formresources.h"
 
 #include <QDomDocument>
 #include <QFile>
@@ -243,6 +244,7 @@ private slots:
 
     void loadProjectAbsoluteAndMissing()
     {
+        TFormResources strings;
         writeFile(FDir->path() + "/exchange/name.pvkt",
                   "<CONFIGURATION><GENERAL><CAPTION>Imported</CAPTION></GENERAL></CONFIGURATION>");
         TItemProject project;
@@ -256,7 +258,7 @@ private slots:
         project.Name = QStringLiteral("gone.pvkt");
         manager().LoadProject(project, true, result);
         QVERIFY(!result.Ok);
-        QVERIFY(!result.Message.isEmpty());
+        QVERIFY2(result.Message.contains(FDir->path() + "/exchange/gone.pvkt"), qPrintable(result.Message));
         QCOMPARE(project.Caption, QStringLiteral("Imported"));
     }
 

@@ -5,6 +5,7 @@
 #include "helper/inixml.h"
 #include "helper/programfolder.h"
 #include "settings/managerprogsettings.h"
+#include "ui/formresources.h"
 
 #include <QFileInfo>
 
@@ -60,14 +61,6 @@ bool usable(TIniXml &ini)
     return false;
 }
 
-QString formatted(const QString &text, const QString &arg)
-{
-    if (text.contains(QLatin1String("%1")))
-        return text.arg(arg);
-    QString t = text;
-    const int at = t.indexOf(QLatin1String("%s"));
-    return at < 0 ? t : t.replace(at, 2, arg);
-}
 } // namespace
 
 TManagerProjects &TManagerProjects::Instance()
@@ -163,7 +156,7 @@ void TManagerProjects::LoadProject(TItemProject &project, bool absolute, TResult
     result.Ok = false;
     result.Message.clear();
     if (!QFileInfo(path).isFile()) {
-        result.Message = formatted(qtTrId("strtxtManaggerProjects_000"), path);
+        result.Message = TFormResources::Text("strtxtManaggerProjects_000").arg(path);
         return;
     }
     TIniXml ini(path);

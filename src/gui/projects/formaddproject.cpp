@@ -1,6 +1,7 @@
 #include "formaddproject.h"
 
-#include "app/mainmessages.h"
+#include "ui/formappmessages.h"
+#include "ui/formresources.h"
 #include "fieldfocus.h"
 #include "formsetname.h"
 #include "projects/managerprojects.h"
@@ -100,7 +101,7 @@ void TFormAddProject::changeEvent(QEvent *event)
 
 void TFormAddProject::RetranslateUi()
 {
-    setWindowTitle(FForm == TForm::Import ? qtTrId("strtxtFormMainVKT_007") : tr("Save project"));
+    setWindowTitle(FForm == TForm::Import ? TFormResources::Text("strtxtFormMainVKT_007") : tr("Save project"));
     FLblCategory->setText(tr("Category"));
     FLblName->setText(tr("Project name"));
     btnAddCategory->setText(tr("Add new category (F1)"));
@@ -135,13 +136,13 @@ void TFormAddProject::OkClicked()
     TItemDirectoryProjet *category =
         cmbCategory->currentIndex() < 0 ? nullptr : manager.CategoryAt(cmbCategory->currentData().toInt());
     if (!category) {
-        MainMessages::ShowWarning(qtTrId("strtxtAddProject_000"));
+        ShowWarning(TFormResources::Text("strtxtAddProject_000"));
         return;
     }
     if (edtName->isEnabled()) {
         const QString caption = edtName->text().trimmed();
         if (caption.isEmpty()) {
-            MainMessages::ShowWarning(tr("Enter project name!"));
+            ShowWarning(tr("Enter project name!"));
             edtName->setFocus();
             return;
         }
@@ -149,7 +150,7 @@ void TFormAddProject::OkClicked()
         const QString fileName = caption + QStringLiteral(".pvkt");
         const QString fault = manager.ProjectFileNameFault(fileName, category->Path);
         if (!fault.isEmpty()) {
-            MainMessages::ShowWarning(fault);
+            ShowWarning(fault);
             edtName->setFocus();
             return;
         }

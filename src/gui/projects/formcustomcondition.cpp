@@ -1,6 +1,6 @@
 #include "formcustomcondition.h"
 
-#include "app/mainmessages.h"
+#include "ui/formappmessages.h"
 #include "projects/itemcondition.h"
 
 #include <QEvent>
@@ -144,7 +144,7 @@ void TFormCustomCondition::OkClicked()
     const int stopByte = RBtnStopSetByte->isChecked() ? SEdtStop->value() : 0;
     // A stop of 0 means "to the end", so only a set stop above 0 bounds the start.
     if (startByte < 0 || stopByte < 0 || (stopByte > 0 && startByte > stopByte)) {
-        MainMessages::ShowWarning(tr("The start byte must not lie above the end byte."));
+        ShowWarning(tr("The start byte must not lie above the end byte."));
         SEdtStart->setFocus();
         return;
     }

@@ -1,6 +1,6 @@
 #include "formprojrename.h"
 
-#include "app/mainmessages.h"
+#include "ui/formappmessages.h"
 #include "projects/managerprojects.h"
 
 #include <QEvent>
@@ -83,7 +83,7 @@ void TFormProjRename::OkClicked()
 {
     // An empty caption would leave the project nameless in the tree.
     if (edtName->text().trimmed().isEmpty()) {
-        MainMessages::ShowWarning(tr("Enter project name!"));
+        ShowWarning(tr("Enter project name!"));
         return;
     }
     TManagerProjects::Instance().RenameText = edtName->text().trimmed();

@@ -1,6 +1,7 @@
 #include "formsetname.h"
 
-#include "app/mainmessages.h"
+#include "ui/formappmessages.h"
+#include "ui/formresources.h"
 #include "fieldfocus.h"
 #include "projects/managerprojects.h"
 
@@ -112,7 +113,7 @@ void TFormSetName::RetranslateUi()
 void TFormSetName::AkcOkConditionExecute()
 {
     if (edtName->text().isEmpty()) {
-        MainMessages::ShowWarning(qtTrId("strtxtAddProjCategory_003"));
+        ShowWarning(TFormResources::Text("strtxtAddProjCategory_003"));
         return;
     }
     TManagerProjects::Instance().EnteredName = edtName->text();
@@ -124,20 +125,20 @@ void TFormSetName::AkcOkCategoryExecute()
     TManagerProjects &manager = TManagerProjects::Instance();
     const QString name = edtName->text().trimmed();
     if (name.isEmpty()) {
-        MainMessages::ShowWarning(qtTrId("strtxtAddProjCategory_001"));
+        ShowWarning(TFormResources::Text("strtxtAddProjCategory_001"));
         return;
     }
     // A name that cannot be a folder, or that another category already uses, is refused here
     // rather than sharing or escaping a folder.
     const QString fault = manager.CategoryNameFault(name);
     if (!fault.isEmpty()) {
-        MainMessages::ShowWarning(fault);
+        ShowWarning(fault);
         edtName->setFocus();
         return;
     }
     const QString path = manager.CreateCategoryFolder(name);
     if (path.isEmpty()) {
-        MainMessages::ShowError(QStringLiteral("Podczas dodawania kategori wystąpił błąd E0_CAT"));
+        ShowError(QStringLiteral("Podczas dodawania kategori wystąpił błąd E0_CAT"));
     } else {
         auto category = std::make_unique<TItemDirectoryProjet>();
         category->Name = name;

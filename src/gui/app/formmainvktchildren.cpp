@@ -1,0 +1,189 @@
+// The main window's child windows: data windows and the project editor, their ribbon tabs, and
+// the commands that arrange them.
+#include "formmainvkt.h"
+
+#include "ui/formappmessages.h"
+#include "ui/formresources.h"
+#include "projectchildwindow.h"
+#include "projecttreenode.h"
+#include "ribbon.h"
+#include "projects/itemproject.h"
+#include "settings/formsoftsettings.h"
+
+#include <QAction>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QToolBar>
+
+namespace {
+struct TFactories
+{
+    TFormMainVKT::TProjectWindowFactory DataWindow;
+    TFormMainVKT::TProjectWindowFactory EditProject;
+    TFormMainVKT::TNewProjectFactory NewProject;
+    TFormMainVKT::TDialogRunner DeviceConfig;
+};
+
+TFactories &factories()
+{
+    static TFactories f;
+    return f;
+}
+
+TProjectChildWindow *projectWindow(QMdiSubWindow *window)
+{
+    return window ? dynamic_cast<TProjectChildWindow *>(window->widget()) : nullptr;
+}
+} // namespace
+
+void TFormMainVKT::SetDataWindowFactory(TProjectWindowFactory factory)
+{
+    factories().DataWindow = std::move(factory);
+}
+
+void TFormMainVKT::SetProjectEditorFactory(TProjectWindowFactory editProject,
+                                           TNewProjectFactory newProject)
+{
+    factories().EditProject = std::move(editProject);
+    factories().NewProject = std::move(newProject);
+}
+
+void TFormMainVKT::SetDeviceConfigRunner(TDialogRunner runner)
+{
+    factories().DeviceConfig = std::move(runner);
+}
+
+void TFormMainVKT::UpdateCommands()
+{
+    AkcData->setEnabled(bool(factories().DataWindow));
+    AkcProjects->setEnabled(bool(factories().NewProject));
+    AkcEditProject->setEnabled(bool(factories().EditProject));
+    akcSettingsVKT->setEnabled(bool(factories().DeviceConfig));
+}
+
+void TFormMainVKT::SubWindowActivated(QMdiSubWindow *window)
+{
+    TProjectChildWindow *child = projectWindow(window);
+    dxRibbonMain->ShowChildToolBar(child ? child->RibbonToolBar() : nullptr);
+}
+
+void TFormMainVKT::ShowChildWindow(QMdiSubWindow *window)
+{
+    window->showMaximized();
+    FMdiArea->setActiveSubWindow(window);
+    dxRibbonMain->BringForward(window->windowTitle());
+}
+
+void TFormMainVKT::CloseAllChildren()
+{
+    const QList<QMdiSubWindow *> list = FMdiArea->subWindowList();
+    for (qsizetype i = list.size() - 1; i >= 0; --i)
+        list[i]->close();
+}
+
+void TFormMainVKT::Tile(Qt::Orientation orientation)
+{
+    QList<QMdiSubWindow *> list;
+    for (QMdiSubWindow *w : FMdiArea->subWindowList())
+        if (!w->isMinimized())
+            list << w;
+    if (list.isEmpty())
+        return;
+    const QRect area = FMdiArea->viewport()->rect();
+    const int n = int(list.size());
+    for (int i = 0; i < n; ++i) {
+        list[i]->showNormal();
+        // Horizontal tiling lays the windows one below the other, each the full width.
+        if (orientation == Qt::Horizontal) {
+            const int h = area.height() / n;
+            list[i]->setGeometry(0, i * h, area.width(), h);
+        } else {
+            const int w = area.width() / n;
+            list[i]->setGeometry(i * w, 0, w, area.height());
+        }
+    }
+}
+
+void TFormMainVKT::AkcDataExecute()
+{
+    if (!HasSelection()) {
+        ShowWarning(TFormResources::Text("strtxtFormMainVKT_001"));
+        return;
+    }
+    TProjectTreeNode *node = FocusedNode();
+    if (!node->IsProjectNode() || !factories().DataWindow)
+        return;
+    // Project ids repeat across categories: a data window is the node's only when both agree.
+    const QList<QMdiSubWindow *> list = FMdiArea->subWindowList();
+    for (qsizetype i = list.size() - 1; i >= 0; --i) {
+        TProjectChildWindow *child = projectWindow(list[i]);
+        if (child && !child->IsProjectEditor() && child->Project() &&
+            child->Project()->SameProjectAs(*node->Project())) {
+            list[i]->showMaximized();
+            FMdiArea->setActiveSubWindow(list[i]);
+            return;
+        }
+    }
+    QWidget *window = factories().DataWindow(*node->Project(), *this);
+    if (!window)
+        return;
+    QMdiSubWindow *sub = FMdiArea->addSubWindow(window);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    sub->setWindowTitle(node->Project()->Caption);
+    sub->showMaximized();
+}
+
+void TFormMainVKT::AkcProjectsExecute()
+{
+    if (!factories().NewProject)
+        return;
+    const bool haveData = AskQuestion(TFormResources::Text("strtxtFormProjects_006"));
+    for (QMdiSubWindow *w : FMdiArea->subWindowList()) {
+        TProjectChildWindow *child = projectWindow(w);
+        if (child && child->IsProjectEditor()) {
+            ShowChildWindow(w);
+            return;
+        }
+    }
+    QWidget *editor = factories().NewProject(haveData, *this);
+    if (!editor)
+        return;
+    QMdiSubWindow *sub = FMdiArea->addSubWindow(editor);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    ShowChildWindow(sub);
+}
+
+void TFormMainVKT::AkcEditProjectExecute()
+{
+    if (!HasSelection()) {
+        ShowWarning(TFormResources::Text("strtxtFormMainVKT_006"));
+        return;
+    }
+    TProjectTreeNode *node = FocusedNode();
+    if (!node->IsProjectNode() || !factories().EditProject)
+        return;
+    for (QMdiSubWindow *w : FMdiArea->subWindowList()) {
+        TProjectChildWindow *child = projectWindow(w);
+        if (child && child->IsProjectEditor()) {
+            ShowChildWindow(w);
+            return;
+        }
+    }
+    QWidget *editor = factories().EditProject(*node->Project(), *this);
+    if (!editor)
+        return;
+    QMdiSubWindow *sub = FMdiArea->addSubWindow(editor);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    ShowChildWindow(sub);
+}
+
+void TFormMainVKT::akcSettingsVKTExecute()
+{
+    if (factories().DeviceConfig)
+        factories().DeviceConfig(this);
+}
+
+void TFormMainVKT::actSoftSettingsExecute()
+{
+    TFormSoftSettings::Execute(this);
+}

@@ -1,0 +1,220 @@
+// The category and project commands of the ribbon and the help commands.
+#include "formmainvkt.h"
+
+#include "formabout.h"
+#include "ui/formappmessages.h"
+#include "ui/formresources.h"
+#include "projecttreenode.h"
+#include "helper/programfolder.h"
+#include "projects/formaddproject.h"
+#include "projects/formprojrename.h"
+#include "projects/formsetname.h"
+#include "projects/managerprojects.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QProcess>
+#include <QUrl>
+
+namespace {
+std::function<QStringList()> &importFilesHook()
+{
+    static std::function<QStringList()> h;
+    return h;
+}
+
+std::function<QString()> &exportFolderHook()
+{
+    static std::function<QString()> h;
+    return h;
+}
+
+
+const char kSupportTool[] = "tools/VKT - Support Online";
+} // namespace
+
+void TFormMainVKT::SetImportFilesHookForTests(std::function<QStringList()> hook)
+{
+    importFilesHook() = std::move(hook);
+}
+
+void TFormMainVKT::SetExportFolderHookForTests(std::function<QString()> hook)
+{
+    exportFolderHook() = std::move(hook);
+}
+
+bool TFormMainVKT::CloseChildWindowsBeforeDeleting()
+{
+    if (MdiArea()->subWindowList().isEmpty())
+        return true;
+    if (!AskQuestion(TFormResources::Text("strtxtFormMainVKT_015")))
+        return false;
+    CloseAllChildren();
+    // A child window may refuse to close; its project must then stay.
+    return MdiArea()->subWindowList().isEmpty();
+}
+
+void TFormMainVKT::akcAddCategoryExecute()
+{
+    if (TFormSetName::Execute(TFormSetName::TMode::AddCategory, this))
+        RefreshProjectTree();
+}
+
+void TFormMainVKT::akcDeleteCategoryExecute()
+{
+    if (!HasSelection()) {
+        ShowWarning(TFormResources::Text("strtxtFormMainVKT_010"));
+        return;
+    }
+    TProjectTreeNode *node = FocusedNode();
+    if (node->IsProjectNode()) {
+        ShowWarning(TFormResources::Text("strtxtFormMainVKT_011"));
+        return;
+    }
+    if (node->CaptionText().isEmpty())
+        return;
+    if (!CloseChildWindowsBeforeDeleting())
+        return;
+    if (!AskQuestion(TFormResources::Text("strtxtFormMainVKT_012").arg(node->CaptionText())))
+        return;
+    if (TManagerProjects::Instance().RemoveCategory(node->CategoryId()))
+        RefreshProjectTree();
+}
+
+void TFormMainVKT::AkcDeleteProjectExecute()
+{
+    if (!HasSelection() || !FocusedNode()->IsProjectNode()) {
+        ShowWarning(TFormResources::Text("strtxtFormMainVKT_013"));
+        return;
+    }
+    TItemProject *project = FocusedNode()->Project();
+    const QString name = project->Name;
+    const int categoryId = project->CategoryId;
+    if (!CloseChildWindowsBeforeDeleting())
+        return;
+    if (!AskQuestion(TFormResources::Text("strtxtFormMainVKT_014").arg(name)))
+        return;
+    if (TManagerProjects::Instance().RemoveProject(categoryId, name))
+        RefreshProjectTree();
+}
+
+void TFormMainVKT::AkcRenameExecute()
+{
+    if (!HasSelection()) {
+        ShowWarning(TFormResources::Text("strtxtFormMainVKT_001"));
+        return;
+    }
+    TProjectTreeNode *node = FocusedNode();
+    if (!node->IsProjectNode())
+        return;
+    TManagerProjects &manager = TManagerProjects::Instance();
+    manager.RenameText = node->Project()->Caption;
+    manager.CurrentCategory = node->Project()->CategoryId;
+    manager.CurrentProject = node->Project()->Id;
+    TItemProject *project = manager.SelectedProject();
+    if (!project)
+        return;
+    TResultRec result;
+    manager.LoadProject(*project, false, result);
+    if (!result.Ok) {
+        ShowWarning(result.Message);
+        return;
+    }
+    if (!TFormProjRename::Execute(this))
+        return;
+    project->Caption = manager.RenameText;
+    manager.SaveProject(*project);
+    manager.SaveCategories();
+    RefreshProjectTree();
+}
+
+void TFormMainVKT::AkcImportProjectExecute()
+{
+    QStringList files;
+    if (importFilesHook()) {
+        files = importFilesHook()();
+    } else {
+        QFileDialog dialog(this, tr("Select project file..."));
+        dialog.setObjectName(QStringLiteral("OpenDialogImport"));
+        dialog.setFileMode(QFileDialog::ExistingFiles);
+        dialog.setNameFilter(tr("Projects files (*.pvkt)"));
+        dialog.setDefaultSuffix(QStringLiteral("pvkt"));
+        if (dialog.exec() == QDialog::Accepted)
+            files = dialog.selectedFiles();
+    }
+    if (files.isEmpty())
+        return;
+    TManagerProjects &manager = TManagerProjects::Instance();
+    QString clash;
+    if (!manager.CheckImport(files, clash)) {
+        if (!clash.isEmpty())
+            ShowInformation(TFormResources::Text("strtxtFormMainVKT_002").arg(clash));
+        return;
+    }
+    TItemProject scratch;
+    if (!TFormAddProject::Execute(scratch, TFormAddProject::TForm::Import, this))
+        return;
+    if (!manager.ImportProjects(files, scratch.CategoryId, clash) && !clash.isEmpty())
+        ShowInformation(TFormResources::Text("strtxtFormMainVKT_002").arg(clash));
+    RefreshProjectTree();
+}
+
+void TFormMainVKT::AkcExportProjectExecute()
+{
+    if (!HasSelection()) {
+        ShowWarning(TFormResources::Text("strtxtFormMainVKT_006"));
+        return;
+    }
+    TProjectTreeNode *node = FocusedNode();
+    std::vector<const TItemProject *> projects;
+    if (!node->IsProjectNode()) {
+        if (node->CaptionText().isEmpty())
+            return;
+        if (!AskQuestion(TFormResources::Text("strtxtFormMainVKT_009")))
+            return;
+        if (TItemDirectoryProjet *category =
+                TManagerProjects::Instance().CategoryAt(node->CategoryId()))
+            for (const auto &p : category->Projects)
+                projects.push_back(p.get());
+    } else {
+        projects.push_back(node->Project());
+    }
+    const QString folder =
+        exportFolderHook() ? exportFolderHook()()
+                           : QFileDialog::getExistingDirectory(this, TFormResources::Text("strtxtFormMainVKT_008"));
+    if (folder.isEmpty())
+        return;
+    // These two texts are the same in every language.
+    if (TManagerProjects::ExportProjects(projects, folder))
+        ShowInformation(QStringLiteral("Eksport zakończony pomyśnie!"));
+    else
+        ShowError(QStringLiteral("Podczas eksportu wystąpił błąd"));
+}
+
+void TFormMainVKT::ackAboutExecute()
+{
+    TFormAbout::Execute(this);
+}
+
+void TFormMainVKT::akcHelpOnlineExecute()
+{
+    const QString name = QString::fromLatin1(kSupportTool);
+    const QStringList candidates = {
+        TProgramFolder::Path() + name + QStringLiteral(".exe"), TProgramFolder::Path() + name,
+        QCoreApplication::applicationDirPath() + QLatin1Char('/') + name + QStringLiteral(".exe"),
+        QCoreApplication::applicationDirPath() + QLatin1Char('/') + name};
+    for (const QString &path : candidates) {
+        const QFileInfo info(path);
+        if (!info.isFile())
+            continue;
+        if (info.isExecutable())
+            QProcess::startDetached(info.absoluteFilePath(), {}, info.absolutePath());
+        else
+            QDesktopServices::openUrl(QUrl::fromLocalFile(info.absoluteFilePath()));
+        return;
+    }
+}
