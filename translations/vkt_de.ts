@@ -677,6 +677,52 @@
     </message>
 </context>
 <context>
+    <name>TFormAbout</name>
+    <message>
+        <source>About program</source>
+        <translation>Über das Programm</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TFormAddProject</name>
+    <message>
+        <source>Save project</source>
+        <translation>Projekt speichern</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Kategorie</translation>
+    </message>
+    <message>
+        <source>Project name</source>
+        <translation>Projektname</translation>
+    </message>
+    <message>
+        <source>Add new category (F1)</source>
+        <translation>Neue Kategorie hinzufügen (F1)</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Save category</source>
+        <translation>Kategorie speichern</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Enter project name!</source>
+        <translation>Projektnamen eingeben!</translation>
+    </message>
+</context>
+<context>
     <name>TFormAppMessages</name>
     <message>
         <source>Yes</source>
@@ -727,10 +773,292 @@
     </message>
 </context>
 <context>
+    <name>TFormCustomCondition</name>
+    <message>
+        <source>Custom condition</source>
+        <translation>Benutzerdefinierte Bedingung</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Start byte</source>
+        <translation>Startbyte</translation>
+    </message>
+    <message>
+        <source>Enter the start byte</source>
+        <translation>Startbyte eingeben</translation>
+    </message>
+    <message>
+        <source>From the beginning the data frame</source>
+        <translation>Vom Anfang des Datenrahmens</translation>
+    </message>
+    <message>
+        <source>End byte</source>
+        <translation>Endbyte</translation>
+    </message>
+    <message>
+        <source>Enter the end byte</source>
+        <translation>Endbyte eingeben</translation>
+    </message>
+    <message>
+        <source>To the end data frame</source>
+        <translation>Bis zum Ende des Datenrahmens</translation>
+    </message>
+    <message>
+        <source>Character code</source>
+        <translation>Zeichencode</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>The start byte must not lie above the end byte.</source>
+        <translation>Das Startbyte darf nicht hinter dem Endbyte liegen.</translation>
+    </message>
+</context>
+<context>
+    <name>TFormFirstStart</name>
+    <message>
+        <source>Information </source>
+        <translation>Information </translation>
+    </message>
+    <message>
+        <source>Currently program contains no project for reading data. Do you want to create a new project or import the existing one?</source>
+        <translation>Das Programm enthält derzeit kein Projekt zum Lesen von Daten. Möchten Sie ein neues Projekt anlegen oder ein vorhandenes importieren?</translation>
+    </message>
+    <message>
+        <source>New project</source>
+        <translation>Neues Projekt</translation>
+    </message>
+    <message>
+        <source>Load project</source>
+        <translation>Projekt laden</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
     <name>TFormInfoSave</name>
     <message>
         <source>Saving data...</source>
         <translation>Daten werden gespeichert...</translation>
+    </message>
+</context>
+<context>
+    <name>TFormMainVKT</name>
+    <message>
+        <source>Close program</source>
+        <translation>Programm schließen</translation>
+    </message>
+    <message>
+        <source>Loading data</source>
+        <translation>Daten laden</translation>
+    </message>
+    <message>
+        <source>Managing data</source>
+        <translation>Daten verwalten</translation>
+    </message>
+    <message>
+        <source>New project</source>
+        <translation>Neues Projekt</translation>
+    </message>
+    <message>
+        <source>Create new project</source>
+        <translation>Neues Projekt anlegen</translation>
+    </message>
+    <message>
+        <source>Edit project</source>
+        <translation>Projekt bearbeiten</translation>
+    </message>
+    <message>
+        <source>Rename project</source>
+        <translation>Projekt umbenennen</translation>
+    </message>
+    <message>
+        <source>Change project name</source>
+        <translation>Projektnamen ändern</translation>
+    </message>
+    <message>
+        <source>Delete project</source>
+        <translation>Projekt löschen</translation>
+    </message>
+    <message>
+        <source>Import project</source>
+        <translation>Projekt importieren</translation>
+    </message>
+    <message>
+        <source>Load finished project</source>
+        <translation>Fertiges Projekt laden</translation>
+    </message>
+    <message>
+        <source>Export project</source>
+        <translation>Projekt exportieren</translation>
+    </message>
+    <message>
+        <source>Add category</source>
+        <translation>Kategorie hinzufügen</translation>
+    </message>
+    <message>
+        <source>Delete category</source>
+        <translation>Kategorie löschen</translation>
+    </message>
+    <message>
+        <source>Device configuration</source>
+        <translation>Gerätekonfiguration</translation>
+    </message>
+    <message>
+        <source>Software Configuration</source>
+        <translation>Softwarekonfiguration</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Über</translation>
+    </message>
+    <message>
+        <source>Online help</source>
+        <translation>Online-Hilfe</translation>
+    </message>
+    <message>
+        <source>Close all</source>
+        <translation>Alle schließen</translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation>Horizontal</translation>
+    </message>
+    <message>
+        <source>Vertical</source>
+        <translation>Vertikal</translation>
+    </message>
+    <message>
+        <source>Cascade</source>
+        <translation>Überlappend</translation>
+    </message>
+    <message>
+        <source>Maximize</source>
+        <translation>Maximieren</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Minimieren</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Daten</translation>
+    </message>
+    <message>
+        <source>Projects</source>
+        <translation>Projekte</translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation>Konfiguration</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Ansicht</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Categories</source>
+        <translation>Kategorien</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>Select language</source>
+        <translation>Sprache wählen</translation>
+    </message>
+    <message>
+        <source>Application menu</source>
+        <translation>Anwendungsmenü</translation>
+    </message>
+    <message>
+        <source>Select project file...</source>
+        <translation>Projektdatei auswählen...</translation>
+    </message>
+    <message>
+        <source>Projects files (*.pvkt)</source>
+        <translation>Projektdateien (*.pvkt)</translation>
+    </message>
+</context>
+<context>
+    <name>TFormProjRename</name>
+    <message>
+        <source>Change name</source>
+        <translation>Namen ändern</translation>
+    </message>
+    <message>
+        <source>Project name</source>
+        <translation>Projektname</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Enter project name!</source>
+        <translation>Projektnamen eingeben!</translation>
+    </message>
+</context>
+<context>
+    <name>TFormSetName</name>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>TManagerProjects</name>
+    <message>
+        <source>Enter a name!</source>
+        <translation>Namen eingeben!</translation>
+    </message>
+    <message>
+        <source>The name &quot;%1&quot; cannot be used: a name may not hold &quot;..&quot;, a path separator or any of the characters &lt; &gt; : &quot; | ? *, nor begin or end with a space or end with a dot.</source>
+        <translation>Der Name „%1“ kann nicht verwendet werden: Ein Name darf weder „..“ noch ein Pfadtrennzeichen noch eines der Zeichen &lt; &gt; : &quot; | ? * enthalten, nicht mit einem Leerzeichen beginnen oder enden und nicht mit einem Punkt enden.</translation>
+    </message>
+    <message>
+        <source>The category &quot;%1&quot; already exists.</source>
+        <translation>Die Kategorie „%1“ existiert bereits.</translation>
+    </message>
+    <message>
+        <source>A project file named &quot;%1&quot; already exists in this category.</source>
+        <translation>Eine Projektdatei namens „%1“ existiert in dieser Kategorie bereits.</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written.</source>
+        <translation>Die Datei %1 konnte nicht geschrieben werden.</translation>
     </message>
 </context>
 </TS>

@@ -677,6 +677,52 @@
     </message>
 </context>
 <context>
+    <name>TFormAbout</name>
+    <message>
+        <source>About program</source>
+        <translation>About program</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+</context>
+<context>
+    <name>TFormAddProject</name>
+    <message>
+        <source>Save project</source>
+        <translation>Save project</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Category</translation>
+    </message>
+    <message>
+        <source>Project name</source>
+        <translation>Project name</translation>
+    </message>
+    <message>
+        <source>Add new category (F1)</source>
+        <translation>Add new category (F1)</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Save category</source>
+        <translation>Save category</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Enter project name!</source>
+        <translation>Enter project name!</translation>
+    </message>
+</context>
+<context>
     <name>TFormAppMessages</name>
     <message>
         <source>Yes</source>
@@ -727,10 +773,292 @@
     </message>
 </context>
 <context>
+    <name>TFormCustomCondition</name>
+    <message>
+        <source>Custom condition</source>
+        <translation>Custom condition</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Start byte</source>
+        <translation>Start byte</translation>
+    </message>
+    <message>
+        <source>Enter the start byte</source>
+        <translation>Enter the start byte</translation>
+    </message>
+    <message>
+        <source>From the beginning the data frame</source>
+        <translation>From the beginning the data frame</translation>
+    </message>
+    <message>
+        <source>End byte</source>
+        <translation>End byte</translation>
+    </message>
+    <message>
+        <source>Enter the end byte</source>
+        <translation>Enter the end byte</translation>
+    </message>
+    <message>
+        <source>To the end data frame</source>
+        <translation>To the end data frame</translation>
+    </message>
+    <message>
+        <source>Character code</source>
+        <translation>Character code</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>The start byte must not lie above the end byte.</source>
+        <translation>The start byte must not lie above the end byte.</translation>
+    </message>
+</context>
+<context>
+    <name>TFormFirstStart</name>
+    <message>
+        <source>Information </source>
+        <translation>Information </translation>
+    </message>
+    <message>
+        <source>Currently program contains no project for reading data. Do you want to create a new project or import the existing one?</source>
+        <translation>Currently program contains no project for reading data. Do you want to create a new project or import the existing one?</translation>
+    </message>
+    <message>
+        <source>New project</source>
+        <translation>New project</translation>
+    </message>
+    <message>
+        <source>Load project</source>
+        <translation>Load project</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>TFormInfoSave</name>
     <message>
         <source>Saving data...</source>
         <translation>Saving data...</translation>
+    </message>
+</context>
+<context>
+    <name>TFormMainVKT</name>
+    <message>
+        <source>Close program</source>
+        <translation>Close program</translation>
+    </message>
+    <message>
+        <source>Loading data</source>
+        <translation>Loading data</translation>
+    </message>
+    <message>
+        <source>Managing data</source>
+        <translation>Managing data</translation>
+    </message>
+    <message>
+        <source>New project</source>
+        <translation>New project</translation>
+    </message>
+    <message>
+        <source>Create new project</source>
+        <translation>Create new project</translation>
+    </message>
+    <message>
+        <source>Edit project</source>
+        <translation>Edit project</translation>
+    </message>
+    <message>
+        <source>Rename project</source>
+        <translation>Rename project</translation>
+    </message>
+    <message>
+        <source>Change project name</source>
+        <translation>Change project name</translation>
+    </message>
+    <message>
+        <source>Delete project</source>
+        <translation>Delete project</translation>
+    </message>
+    <message>
+        <source>Import project</source>
+        <translation>Import project</translation>
+    </message>
+    <message>
+        <source>Load finished project</source>
+        <translation>Load finished project</translation>
+    </message>
+    <message>
+        <source>Export project</source>
+        <translation>Export project</translation>
+    </message>
+    <message>
+        <source>Add category</source>
+        <translation>Add category</translation>
+    </message>
+    <message>
+        <source>Delete category</source>
+        <translation>Delete category</translation>
+    </message>
+    <message>
+        <source>Device configuration</source>
+        <translation>Device configuration</translation>
+    </message>
+    <message>
+        <source>Software Configuration</source>
+        <translation>Software Configuration</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>Online help</source>
+        <translation>Online help</translation>
+    </message>
+    <message>
+        <source>Close all</source>
+        <translation>Close all</translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation>Horizontal</translation>
+    </message>
+    <message>
+        <source>Vertical</source>
+        <translation>Vertical</translation>
+    </message>
+    <message>
+        <source>Cascade</source>
+        <translation>Cascade</translation>
+    </message>
+    <message>
+        <source>Maximize</source>
+        <translation>Maximize</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Minimize</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Projects</source>
+        <translation>Projects</translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation>Configuration</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>View</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Categories</source>
+        <translation>Categories</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Select language</source>
+        <translation>Select language</translation>
+    </message>
+    <message>
+        <source>Application menu</source>
+        <translation>Application menu</translation>
+    </message>
+    <message>
+        <source>Select project file...</source>
+        <translation>Select project file...</translation>
+    </message>
+    <message>
+        <source>Projects files (*.pvkt)</source>
+        <translation>Projects files (*.pvkt)</translation>
+    </message>
+</context>
+<context>
+    <name>TFormProjRename</name>
+    <message>
+        <source>Change name</source>
+        <translation>Change name</translation>
+    </message>
+    <message>
+        <source>Project name</source>
+        <translation>Project name</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Enter project name!</source>
+        <translation>Enter project name!</translation>
+    </message>
+</context>
+<context>
+    <name>TFormSetName</name>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>TManagerProjects</name>
+    <message>
+        <source>Enter a name!</source>
+        <translation>Enter a name!</translation>
+    </message>
+    <message>
+        <source>The name &quot;%1&quot; cannot be used: a name may not hold &quot;..&quot;, a path separator or any of the characters &lt; &gt; : &quot; | ? *, nor begin or end with a space or end with a dot.</source>
+        <translation>The name &quot;%1&quot; cannot be used: a name may not hold &quot;..&quot;, a path separator or any of the characters &lt; &gt; : &quot; | ? *, nor begin or end with a space or end with a dot.</translation>
+    </message>
+    <message>
+        <source>The category &quot;%1&quot; already exists.</source>
+        <translation>The category &quot;%1&quot; already exists.</translation>
+    </message>
+    <message>
+        <source>A project file named &quot;%1&quot; already exists in this category.</source>
+        <translation>A project file named &quot;%1&quot; already exists in this category.</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written.</source>
+        <translation>The file %1 could not be written.</translation>
     </message>
 </context>
 </TS>

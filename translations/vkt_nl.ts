@@ -677,6 +677,52 @@
     </message>
 </context>
 <context>
+    <name>TFormAbout</name>
+    <message>
+        <source>About program</source>
+        <translation>Over het programma</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TFormAddProject</name>
+    <message>
+        <source>Save project</source>
+        <translation>Project opslaan</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Categorie</translation>
+    </message>
+    <message>
+        <source>Project name</source>
+        <translation>Projectnaam</translation>
+    </message>
+    <message>
+        <source>Add new category (F1)</source>
+        <translation>Nieuwe categorie toevoegen (F1)</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Save category</source>
+        <translation>Categorie opslaan</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Enter project name!</source>
+        <translation>Voer een projectnaam in!</translation>
+    </message>
+</context>
+<context>
     <name>TFormAppMessages</name>
     <message>
         <source>Yes</source>
@@ -727,10 +773,292 @@
     </message>
 </context>
 <context>
+    <name>TFormCustomCondition</name>
+    <message>
+        <source>Custom condition</source>
+        <translation>Aangepaste voorwaarde</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Naam</translation>
+    </message>
+    <message>
+        <source>Start byte</source>
+        <translation>Startbyte</translation>
+    </message>
+    <message>
+        <source>Enter the start byte</source>
+        <translation>Voer de startbyte in</translation>
+    </message>
+    <message>
+        <source>From the beginning the data frame</source>
+        <translation>Vanaf het begin van het dataframe</translation>
+    </message>
+    <message>
+        <source>End byte</source>
+        <translation>Eindbyte</translation>
+    </message>
+    <message>
+        <source>Enter the end byte</source>
+        <translation>Voer de eindbyte in</translation>
+    </message>
+    <message>
+        <source>To the end data frame</source>
+        <translation>Tot het einde van het dataframe</translation>
+    </message>
+    <message>
+        <source>Character code</source>
+        <translation>Tekencode</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>The start byte must not lie above the end byte.</source>
+        <translation>De startbyte mag niet na de eindbyte liggen.</translation>
+    </message>
+</context>
+<context>
+    <name>TFormFirstStart</name>
+    <message>
+        <source>Information </source>
+        <translation>Informatie </translation>
+    </message>
+    <message>
+        <source>Currently program contains no project for reading data. Do you want to create a new project or import the existing one?</source>
+        <translation>Het programma bevat momenteel geen project om gegevens te lezen. Wilt u een nieuw project maken of een bestaand project importeren?</translation>
+    </message>
+    <message>
+        <source>New project</source>
+        <translation>Nieuw project</translation>
+    </message>
+    <message>
+        <source>Load project</source>
+        <translation>Project laden</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+</context>
+<context>
     <name>TFormInfoSave</name>
     <message>
         <source>Saving data...</source>
         <translation>Gegevens worden opgeslagen...</translation>
+    </message>
+</context>
+<context>
+    <name>TFormMainVKT</name>
+    <message>
+        <source>Close program</source>
+        <translation>Programma sluiten</translation>
+    </message>
+    <message>
+        <source>Loading data</source>
+        <translation>Gegevens laden</translation>
+    </message>
+    <message>
+        <source>Managing data</source>
+        <translation>Gegevens beheren</translation>
+    </message>
+    <message>
+        <source>New project</source>
+        <translation>Nieuw project</translation>
+    </message>
+    <message>
+        <source>Create new project</source>
+        <translation>Nieuw project maken</translation>
+    </message>
+    <message>
+        <source>Edit project</source>
+        <translation>Project bewerken</translation>
+    </message>
+    <message>
+        <source>Rename project</source>
+        <translation>Project hernoemen</translation>
+    </message>
+    <message>
+        <source>Change project name</source>
+        <translation>Projectnaam wijzigen</translation>
+    </message>
+    <message>
+        <source>Delete project</source>
+        <translation>Project verwijderen</translation>
+    </message>
+    <message>
+        <source>Import project</source>
+        <translation>Project importeren</translation>
+    </message>
+    <message>
+        <source>Load finished project</source>
+        <translation>Kant-en-klaar project laden</translation>
+    </message>
+    <message>
+        <source>Export project</source>
+        <translation>Project exporteren</translation>
+    </message>
+    <message>
+        <source>Add category</source>
+        <translation>Categorie toevoegen</translation>
+    </message>
+    <message>
+        <source>Delete category</source>
+        <translation>Categorie verwijderen</translation>
+    </message>
+    <message>
+        <source>Device configuration</source>
+        <translation>Apparaatconfiguratie</translation>
+    </message>
+    <message>
+        <source>Software Configuration</source>
+        <translation>Softwareconfiguratie</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Over</translation>
+    </message>
+    <message>
+        <source>Online help</source>
+        <translation>Online hulp</translation>
+    </message>
+    <message>
+        <source>Close all</source>
+        <translation>Alles sluiten</translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation>Horizontaal</translation>
+    </message>
+    <message>
+        <source>Vertical</source>
+        <translation>Verticaal</translation>
+    </message>
+    <message>
+        <source>Cascade</source>
+        <translation>Trapsgewijs</translation>
+    </message>
+    <message>
+        <source>Maximize</source>
+        <translation>Maximaliseren</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Minimaliseren</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Gegevens</translation>
+    </message>
+    <message>
+        <source>Projects</source>
+        <translation>Projecten</translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation>Configuratie</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Beeld</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Categories</source>
+        <translation>Categorieën</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Taal</translation>
+    </message>
+    <message>
+        <source>Select language</source>
+        <translation>Taal kiezen</translation>
+    </message>
+    <message>
+        <source>Application menu</source>
+        <translation>Toepassingsmenu</translation>
+    </message>
+    <message>
+        <source>Select project file...</source>
+        <translation>Projectbestand selecteren...</translation>
+    </message>
+    <message>
+        <source>Projects files (*.pvkt)</source>
+        <translation>Projectbestanden (*.pvkt)</translation>
+    </message>
+</context>
+<context>
+    <name>TFormProjRename</name>
+    <message>
+        <source>Change name</source>
+        <translation>Naam wijzigen</translation>
+    </message>
+    <message>
+        <source>Project name</source>
+        <translation>Projectnaam</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Enter project name!</source>
+        <translation>Voer een projectnaam in!</translation>
+    </message>
+</context>
+<context>
+    <name>TFormSetName</name>
+    <message>
+        <source>Name</source>
+        <translation>Naam</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+</context>
+<context>
+    <name>TManagerProjects</name>
+    <message>
+        <source>Enter a name!</source>
+        <translation>Voer een naam in!</translation>
+    </message>
+    <message>
+        <source>The name &quot;%1&quot; cannot be used: a name may not hold &quot;..&quot;, a path separator or any of the characters &lt; &gt; : &quot; | ? *, nor begin or end with a space or end with a dot.</source>
+        <translation>De naam &quot;%1&quot; kan niet worden gebruikt: een naam mag geen &quot;..&quot;, padscheidingsteken of een van de tekens &lt; &gt; : &quot; | ? * bevatten, niet beginnen of eindigen met een spatie en niet eindigen met een punt.</translation>
+    </message>
+    <message>
+        <source>The category &quot;%1&quot; already exists.</source>
+        <translation>De categorie &quot;%1&quot; bestaat al.</translation>
+    </message>
+    <message>
+        <source>A project file named &quot;%1&quot; already exists in this category.</source>
+        <translation>Een projectbestand met de naam &quot;%1&quot; bestaat al in deze categorie.</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written.</source>
+        <translation>Het bestand %1 kon niet worden geschreven.</translation>
     </message>
 </context>
 </TS>

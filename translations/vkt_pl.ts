@@ -677,6 +677,52 @@
     </message>
 </context>
 <context>
+    <name>TFormAbout</name>
+    <message>
+        <source>About program</source>
+        <translation>O programie</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+</context>
+<context>
+    <name>TFormAddProject</name>
+    <message>
+        <source>Save project</source>
+        <translation>Zapisz projekt</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Kategoria</translation>
+    </message>
+    <message>
+        <source>Project name</source>
+        <translation>Nazwa projektu</translation>
+    </message>
+    <message>
+        <source>Add new category (F1)</source>
+        <translation>Dodaj nową kategorię (F1)</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Save category</source>
+        <translation>Zapisz kategorię</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Enter project name!</source>
+        <translation>Podaj nazwę projektu!</translation>
+    </message>
+</context>
+<context>
     <name>TFormAppMessages</name>
     <message>
         <source>Yes</source>
@@ -727,10 +773,292 @@
     </message>
 </context>
 <context>
+    <name>TFormCustomCondition</name>
+    <message>
+        <source>Custom condition</source>
+        <translation>Warunek niestandardowy</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nazwa</translation>
+    </message>
+    <message>
+        <source>Start byte</source>
+        <translation>Bajt początkowy</translation>
+    </message>
+    <message>
+        <source>Enter the start byte</source>
+        <translation>Podaj bajt początkowy</translation>
+    </message>
+    <message>
+        <source>From the beginning the data frame</source>
+        <translation>Od początku ramki danych</translation>
+    </message>
+    <message>
+        <source>End byte</source>
+        <translation>Bajt końcowy</translation>
+    </message>
+    <message>
+        <source>Enter the end byte</source>
+        <translation>Podaj bajt końcowy</translation>
+    </message>
+    <message>
+        <source>To the end data frame</source>
+        <translation>Do końca ramki danych</translation>
+    </message>
+    <message>
+        <source>Character code</source>
+        <translation>Kod znaków</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>The start byte must not lie above the end byte.</source>
+        <translation>Bajt początkowy nie może być większy od bajtu końcowego.</translation>
+    </message>
+</context>
+<context>
+    <name>TFormFirstStart</name>
+    <message>
+        <source>Information </source>
+        <translation>Informacja </translation>
+    </message>
+    <message>
+        <source>Currently program contains no project for reading data. Do you want to create a new project or import the existing one?</source>
+        <translation>Program nie zawiera obecnie żadnego projektu do odczytu danych. Czy chcesz utworzyć nowy projekt, czy zaimportować istniejący?</translation>
+    </message>
+    <message>
+        <source>New project</source>
+        <translation>Nowy projekt</translation>
+    </message>
+    <message>
+        <source>Load project</source>
+        <translation>Wczytaj projekt</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+</context>
+<context>
     <name>TFormInfoSave</name>
     <message>
         <source>Saving data...</source>
         <translation>Zapisywanie danych...</translation>
+    </message>
+</context>
+<context>
+    <name>TFormMainVKT</name>
+    <message>
+        <source>Close program</source>
+        <translation>Zamknij program</translation>
+    </message>
+    <message>
+        <source>Loading data</source>
+        <translation>Wczytywanie danych</translation>
+    </message>
+    <message>
+        <source>Managing data</source>
+        <translation>Zarządzanie danymi</translation>
+    </message>
+    <message>
+        <source>New project</source>
+        <translation>Nowy projekt</translation>
+    </message>
+    <message>
+        <source>Create new project</source>
+        <translation>Utwórz nowy projekt</translation>
+    </message>
+    <message>
+        <source>Edit project</source>
+        <translation>Edytuj projekt</translation>
+    </message>
+    <message>
+        <source>Rename project</source>
+        <translation>Zmień nazwę projektu</translation>
+    </message>
+    <message>
+        <source>Change project name</source>
+        <translation>Zmień nazwę projektu</translation>
+    </message>
+    <message>
+        <source>Delete project</source>
+        <translation>Usuń projekt</translation>
+    </message>
+    <message>
+        <source>Import project</source>
+        <translation>Importuj projekt</translation>
+    </message>
+    <message>
+        <source>Load finished project</source>
+        <translation>Wczytaj gotowy projekt</translation>
+    </message>
+    <message>
+        <source>Export project</source>
+        <translation>Eksportuj projekt</translation>
+    </message>
+    <message>
+        <source>Add category</source>
+        <translation>Dodaj kategorię</translation>
+    </message>
+    <message>
+        <source>Delete category</source>
+        <translation>Usuń kategorię</translation>
+    </message>
+    <message>
+        <source>Device configuration</source>
+        <translation>Konfiguracja urządzenia</translation>
+    </message>
+    <message>
+        <source>Software Configuration</source>
+        <translation>Konfiguracja programu</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>O programie</translation>
+    </message>
+    <message>
+        <source>Online help</source>
+        <translation>Pomoc online</translation>
+    </message>
+    <message>
+        <source>Close all</source>
+        <translation>Zamknij wszystkie</translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation>Poziomo</translation>
+    </message>
+    <message>
+        <source>Vertical</source>
+        <translation>Pionowo</translation>
+    </message>
+    <message>
+        <source>Cascade</source>
+        <translation>Kaskadowo</translation>
+    </message>
+    <message>
+        <source>Maximize</source>
+        <translation>Maksymalizuj</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Minimalizuj</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Dane</translation>
+    </message>
+    <message>
+        <source>Projects</source>
+        <translation>Projekty</translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation>Konfiguracja</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Widok</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Pomoc</translation>
+    </message>
+    <message>
+        <source>Categories</source>
+        <translation>Kategorie</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Język</translation>
+    </message>
+    <message>
+        <source>Select language</source>
+        <translation>Wybierz język</translation>
+    </message>
+    <message>
+        <source>Application menu</source>
+        <translation>Menu programu</translation>
+    </message>
+    <message>
+        <source>Select project file...</source>
+        <translation>Wybierz plik projektu...</translation>
+    </message>
+    <message>
+        <source>Projects files (*.pvkt)</source>
+        <translation>Pliki projektów (*.pvkt)</translation>
+    </message>
+</context>
+<context>
+    <name>TFormProjRename</name>
+    <message>
+        <source>Change name</source>
+        <translation>Zmień nazwę</translation>
+    </message>
+    <message>
+        <source>Project name</source>
+        <translation>Nazwa projektu</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Enter project name!</source>
+        <translation>Podaj nazwę projektu!</translation>
+    </message>
+</context>
+<context>
+    <name>TFormSetName</name>
+    <message>
+        <source>Name</source>
+        <translation>Nazwa</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+</context>
+<context>
+    <name>TManagerProjects</name>
+    <message>
+        <source>Enter a name!</source>
+        <translation>Podaj nazwę!</translation>
+    </message>
+    <message>
+        <source>The name &quot;%1&quot; cannot be used: a name may not hold &quot;..&quot;, a path separator or any of the characters &lt; &gt; : &quot; | ? *, nor begin or end with a space or end with a dot.</source>
+        <translation>Nazwy „%1” nie można użyć: nazwa nie może zawierać „..”, separatora ścieżki ani żadnego ze znaków &lt; &gt; : &quot; | ? *, nie może też zaczynać się ani kończyć spacją ani kończyć się kropką.</translation>
+    </message>
+    <message>
+        <source>The category &quot;%1&quot; already exists.</source>
+        <translation>Kategoria „%1” już istnieje.</translation>
+    </message>
+    <message>
+        <source>A project file named &quot;%1&quot; already exists in this category.</source>
+        <translation>Plik projektu o nazwie „%1” już istnieje w tej kategorii.</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written.</source>
+        <translation>Nie można zapisać pliku %1.</translation>
     </message>
 </context>
 </TS>
