@@ -149,7 +149,8 @@ void TFormMainVKT::CreateActions()
         {AkcCloseAll, TKind::CloseAll}, {AkcHorizontal, TKind::Horizontal},
         {akcVertical, TKind::Vertical}, {AkcCascade, TKind::Cascade},
         {AkcMaximize, TKind::Maximize}, {AkcMinimalize, TKind::Minimize},
-        {akcSettingsVKT, TKind::Device}, {actSoftSettings, TKind::Software}};
+        {akcSettingsVKT, TKind::Device}, {actSoftSettings, TKind::Software},
+        {AkcRename, TKind::Rename}};
     for (const auto &[action, kind] : own)
         action->setIcon(RibbonIcons::Icon(kind));
     AkcClose->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));

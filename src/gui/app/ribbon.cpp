@@ -50,7 +50,9 @@ QToolBar *TRibbon::AddGroup(int tab, const QString &objectName)
     toolBar->setIconSize(QSize(32, 32));
     auto *caption = new QLabel(group);
     caption->setAlignment(Qt::AlignHCenter);
-    caption->setEnabled(false);
+    QPalette quiet = caption->palette();
+    quiet.setColor(QPalette::WindowText, quiet.color(QPalette::Dark));
+    caption->setPalette(quiet);
     toolBar->setProperty(kCaptionLabel, QVariant::fromValue<QObject *>(caption));
     column->addWidget(toolBar);
     column->addWidget(caption);

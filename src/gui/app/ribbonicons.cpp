@@ -94,6 +94,16 @@ QIcon RibbonIcons::Icon(TKind kind)
     case TKind::Software:
         gear(p);
         break;
+    case TKind::Rename:
+        // A text field with "ab" and the cursor.
+        p.setPen(QPen(kFrame, 1.5));
+        p.setBrush(kBody);
+        p.drawRect(QRectF(2, 9, 28, 14));
+        p.setFont(QFont(QStringLiteral("Sans"), 9, QFont::Bold));
+        p.drawText(QRectF(4, 9, 18, 14), Qt::AlignCenter, QStringLiteral("ab"));
+        p.setPen(QPen(QColor(200, 40, 40), 2));
+        p.drawLine(QPointF(24, 6), QPointF(24, 26));
+        break;
     }
     return QIcon(pm);
 }

@@ -92,6 +92,11 @@ TFormCustomCondition::TFormCustomCondition(TItemCondition &condition, QWidget *p
     code->addWidget(RBtnASCII);
     code->addWidget(RBtnHEX);
 
+    SEdtStart->setEnabled(false);
+    SEdtStop->setEnabled(false);
+    connect(RBtnStartSetByte, &QRadioButton::toggled, SEdtStart, &QWidget::setEnabled);
+    connect(RBtnStopSetByte, &QRadioButton::toggled, SEdtStop, &QWidget::setEnabled);
+
     BtnOk = new QPushButton(this);
     BtnOk->setObjectName(QStringLiteral("BtnOk"));
     BtnOk->setDefault(true);
