@@ -1,3 +1,6 @@
+#include "modalanswer.h"
+
+#include "app/formfirststart.h"
 #include "app/formmainvkt.h"
 #include "helper/inixml.h"
 #include "helper/programfolder.h"
@@ -251,8 +254,15 @@ void TstFormAppMessages::savedGermanAtStartGivesGerman()
         QVERIFY(ini.Flush());
     }
     TManagerProgSettings::ReleaseInstance();
+    // Without categories the first start asks its question: it comes up in German as well.
+    QString newProject;
+    answerModal<TFormFirstStart>([&newProject](TFormFirstStart *d) {
+        newProject = d->findChild<QPushButton *>(QStringLiteral("BtnNewProject"))->text();
+        d->reject();
+    });
     TFormMainVKT window;
     window.show();
+    QTRY_COMPARE(newProject, QStringLiteral("Neues Projekt"));
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QCOMPARE(window.DataModuleLang()->ActiveLanguage(), int(TDataModuleLang::LangGerman));
     QCOMPARE(TFormResources::Text("strtxtFormAppMesssages_001"), QStringLiteral("Fehler..."));

@@ -5,6 +5,7 @@
 #include "projecttreenode.h"
 #include "ribbon.h"
 #include "ribbonicons.h"
+#include "config/managerdevsettings.h"
 #include "helper/helpfunctions.h"
 #include "projects/managerprojects.h"
 #include "settings/managerprogsettings.h"
@@ -135,6 +136,7 @@ TFormMainVKT::~TFormMainVKT()
     FDataModuleLang.reset();
     FFormResources.reset();
     TManagerProgSettings::ReleaseInstance();
+    TManagerDevSettings::ReleaseInstance();
 }
 
 void TFormMainVKT::CreateActions()
@@ -312,6 +314,10 @@ void TFormMainVKT::LanguageChanged(int index)
     if (!id.isValid())
         return;
     TManagerProgSettings::Instance().SetLanguage(id.toInt());
+    // The configuration's value lists carry names in the language they were filled in.
+    TVKTConf &conf = TManagerDevSettings::Instance().Conf();
+    conf.ClearValueLists();
+    conf.FillValueLists();
 }
 
 void TFormMainVKT::showEvent(QShowEvent *event)
