@@ -1,6 +1,7 @@
 #include "vkkttrans.h"
 
 #include "config/confimage.h"
+#include "config/managerdevsettings.h"
 #include "config/vktconf.h"
 #include "recordercommands.h"
 #include "serialtransport.h"
@@ -20,24 +21,27 @@ QTimer *makeTimer(QObject *parent, int ms)
     return timer;
 }
 
+// The fixed read requests are the device settings manager's, built once.
 QByteArray fixedRequest(int type)
 {
+    using R = TManagerDevSettings;
+    R &m = R::Instance();
     switch (type) {
     case TVkktTrans::TypeFirstIdentification:
     case TVkktTrans::TypeIdentification:
-        return TFrameCodec::ProgramIdentificationRequest();
+        return m.Request(R::RequestProgramId);
     case TVkktTrans::TypeBootloader:
-        return TFrameCodec::BootloaderIdentificationRequest();
+        return m.Request(R::RequestBootloaderId);
     case TVkktTrans::TypeSerialNumber:
-        return TFrameCodec::SerialNumberRequest();
+        return m.Request(R::RequestSerialNumber);
     case TVkktTrans::TypeClock:
-        return TFrameCodec::ReadClockRequest();
+        return m.Request(R::RequestClock);
     case TVkktTrans::TypeFileNumber:
-        return TFrameCodec::ReadFileNumberRequest();
+        return m.Request(R::RequestFileNumber);
     case TVkktTrans::TypeConfiguration:
-        return TFrameCodec::ReadConfigurationRequest();
+        return m.Request(R::RequestConfiguration);
     case TVkktTrans::TypeNetwork:
-        return TFrameCodec::ReadNetworkRequest();
+        return m.Request(R::RequestNetwork);
     default:
         return {};
     }
