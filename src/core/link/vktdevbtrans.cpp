@@ -30,6 +30,7 @@ TVktDevBTrans::TVktDevBTrans(QObject *parent)
         connect(t, &TLinkTransport::Opened, this, &TVktDevBTrans::OnOpened);
         connect(t, &TLinkTransport::Closed, this, &TVktDevBTrans::OnClosed);
         connect(t, &TLinkTransport::ErrorOccurred, this, &TVktDevBTrans::OnError);
+        connect(t, &TLinkTransport::ErrorOccurred, this, &TVktDevBTrans::LinkError);
     }
     connect(FSendTimer, &QTimer::timeout, this, [this] { Send(FPendingFrame); });
     connect(FReplyTimer, &QTimer::timeout, this, &TVktDevBTrans::OnReplyTimeout);
