@@ -81,8 +81,15 @@ void TVktDevBTrans::Disconnect()
     FReplyTimer->stop();
     FReconnectTimer->stop();
     FRetry = false;
-    FSerial->Close();
-    FTcp->Close();
+    FSerial->Close(); // reports Closed, and so the state, when it was open
+    if (FTcp->IsActive()) {
+        const bool wasConnected = FTcp->IsOpen();
+        FTcp->Close();
+        if (!wasConnected) {
+            FOnline = false;
+            emit StateNotify(this);
+        }
+    }
 }
 
 void TVktDevBTrans::Send(const QByteArray &frame)
