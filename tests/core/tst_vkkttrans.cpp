@@ -42,6 +42,7 @@ private slots:
     void reconnectsAfterTheRecorderDropsTheLine();
     void writeStatus_data();
     void writeStatus();
+    void writeQueuedWhileAReplyIsOnItsWay();
     void closedPortIsRetried();
 };
 
@@ -188,6 +189,25 @@ void TestVkktTrans::writeStatus()
     QCOMPARE(after.at(0), QStringLiteral("AB 02 08 39 30 00 00 00 00 00 00 1E"));
     QCOMPARE(after.mid(1, 6), (QStringList{kConf, kFile, kClock, kId, kBoot, kSerial}));
     QCOMPARE(f.Conf.FILE_NUMBER, fileNumber);
+}
+
+void TestVkktTrans::writeQueuedWhileAReplyIsOnItsWay()
+{
+    TSimProcess sim;
+    QVERIFY(sim.Start(TSimProcess::Tcp, {QStringLiteral("--delay"), QStringLiteral("300")}));
+    sim.ApplyToDeviceSettings(TSimProcess::Tcp);
+    TFixture f;
+    QSignalSpy notify(&f.Link, &TVkktTrans::OwnerNotify);
+    QVERIFY(f.Link.Connect(true));
+    QTRY_COMPARE_WITH_TIMEOUT(notify.size(), 1, 8000);
+    // The next identification request leaves after 100 ms; its reply takes 300 ms.
+    QTRY_VERIFY_WITH_TIMEOUT(sim.Requests().size() == 9, 1000);
+    f.Conf.SetFileNumber(4242);
+    f.Link.QueueFileNumberWrite();
+    QTRY_COMPARE_WITH_TIMEOUT(notify.size(), 2, 8000);
+    QVERIFY2(!f.Link.WriteError(), qPrintable(sim.Requests().join(QLatin1Char('|'))));
+    QCOMPARE(sim.Requests().at(9), QStringLiteral("AB 02 08 92 10 00 00 00 00 00 00 57"));
+    QCOMPARE(f.Conf.FILE_NUMBER, QByteArray("\x92\x10\x00\x00", 4));
 }
 
 void TestVkktTrans::closedPortIsRetried()

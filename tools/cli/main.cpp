@@ -1,21 +1,96 @@
+#include "clicommands.h"
+#include "clioptions.h"
+#include "helper/errorreport.h"
+#include "ui/datamodulelang.h"
+#include "ui/formresources.h"
+
 #include <QCoreApplication>
 #include <QTextStream>
 
+#include <csignal>
+#include <map>
+
 namespace {
 const char kUsage[] =
-    "Usage: vkt-cli COMMAND [OPTIONS]\n"
-    "The VKT recorder's tools without windows.\n";
-}
+    "Usage: vkt-cli COMMAND LINK [OPTIONS]\n"
+    "The VKT recorder's tools without windows.\n"
+    "\n"
+    "LINK := --tcp HOST:PORT | --serial PORT [--baud RATE] [--stop-bits 1|1.5|2]\n"
+    "\n"
+    "Commands:\n"
+    "  read LINK [--json] [--language pl|en|de|nl]\n"
+    "      Reads the recorder's identification and configuration and prints the parameter\n"
+    "      tree: one line per parameter (group, node, caption, value), or JSON with --json.\n"
+    "  save-config LINK --output FILE.cvkt\n"
+    "      Reads the configuration and saves it as a device settings file.\n"
+    "  load-config LINK FILE.cvkt\n"
+    "      Loads a device settings file and writes it to the recorder.\n"
+    "  set LINK NODE VALUE\n"
+    "      Stores VALUE in parameter NODE (as `read` numbers them) and writes it: list entries\n"
+    "      by their shown name, numbers, hex bytes (0D), hex lists (31,32), addresses.\n"
+    "  set-clock LINK\n"
+    "      Sets the recorder's clock to this computer's clock.\n"
+    "  download LINK [--newest | --all | --last N | --minutes M | --from T --to T]\n"
+    "           [--format txt|csv] [--output FILE]\n"
+    "      Downloads records over device B (the newest one unless told otherwise) and writes\n"
+    "      them newest first: number, date, time and the frame in hexadecimal. TXT separates\n"
+    "      cells with \";\", CSV also quotes every cell. Without --output: stdout.\n"
+    "\n"
+    "Common options:\n"
+    "  --timeout S     give up when the recorder does not answer within S seconds (10)\n"
+    "  --language L    language of captions and messages (en)\n"
+    "\n"
+    "Dates and times are ISO 8601 (2024-05-19T07:08:09). Exit status 0 on success; on any\n"
+    "failure a message on stderr and a non-zero status.\n";
+
+using TCommand = int (*)(const TCliOptions &);
+const std::map<QString, TCommand> kCommands = {
+    {QStringLiteral("read"), &CliCommands::Read},
+    {QStringLiteral("save-config"), &CliCommands::SaveConfig},
+    {QStringLiteral("load-config"), &CliCommands::LoadConfig},
+    {QStringLiteral("set"), &CliCommands::Set},
+    {QStringLiteral("set-clock"), &CliCommands::SetClock},
+    {QStringLiteral("download"), &CliCommands::Download},
+};
+} // namespace
 
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("vkt-cli"));
+    std::signal(SIGPIPE, SIG_IGN);
     QTextStream err(stderr);
+    TErrorReport::SetHandler([](const QString &text) {
+        QTextStream(stderr) << "vkt-cli: " << text << "\n";
+    });
+
     const QStringList args = QCoreApplication::arguments();
-    if (args.size() < 2 || args.at(1) == QLatin1String("--help")) {
+    if (args.size() < 2 || args.at(1) == QLatin1String("--help") ||
+        args.at(1) == QLatin1String("help")) {
         QTextStream(stdout) << kUsage;
         return args.size() < 2 ? 2 : 0;
     }
-    err << "vkt-cli: unknown command '" << args.at(1) << "'\n" << kUsage;
-    return 2;
+    const auto command = kCommands.find(args.at(1));
+    if (command == kCommands.end()) {
+        err << "vkt-cli: unknown command '" << args.at(1) << "' (see vkt-cli --help)\n";
+        return 2;
+    }
+    TCliOptions options;
+    QString error;
+    if (!options.Parse(args, &error)) {
+        err << "vkt-cli: " << error << " (see vkt-cli --help)\n";
+        return 2;
+    }
+    if (!options.HasLink()) {
+        err << "vkt-cli: " << args.at(1) << " wants a link: --tcp HOST:PORT or --serial PORT\n";
+        return 2;
+    }
+    if (!options.ApplyLink(&error)) {
+        err << "vkt-cli: " << error << "\n";
+        return 2;
+    }
+    TFormResources strings;
+    TDataModuleLang language(&strings);
+    language.SetLanguage(options.LanguageId());
+    return command->second(options);
 }

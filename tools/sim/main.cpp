@@ -1,3 +1,4 @@
+#include "config/managerdevsettings.h"
 #include "simdatafiles.h"
 #include "simdevice.h"
 #include "simendpoints.h"
@@ -5,6 +6,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QTextStream>
 
 #include <cstdio>
@@ -154,7 +156,18 @@ int main(int argc, char *argv[])
         return 2;
     }
 
-    TSimDevice device(options);
+    TManagerDevSettings &settings = TManagerDevSettings::Instance();
+    settings.ResetDefaults();
+    settings.ResetNetworkDefaults();
+    if (!options.ConfigFile.isEmpty()) {
+        if (!QFileInfo::exists(options.ConfigFile)) {
+            err << "vkt-sim: no device settings file " << options.ConfigFile << "\n";
+            return 1;
+        }
+        if (!settings.LoadFromFile(options.ConfigFile))
+            return 1;
+    }
+    TSimDevice device(options, settings.Conf());
     if (!device.IsValid(&error)) {
         err << "vkt-sim: " << error << "\n";
         return 1;

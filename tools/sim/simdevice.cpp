@@ -2,6 +2,8 @@
 
 #include "link/devbframes.h"
 #include "link/framecodec.h"
+#include "config/confimage.h"
+#include "config/vktconf.h"
 #include "simoptions.h"
 
 #include <QDateTime>
@@ -9,30 +11,6 @@
 using namespace VktFrame;
 
 namespace {
-// Frame length of the configuration image by firmware version.
-struct TLayout
-{
-    int From;
-    int To;
-    int Length;
-};
-constexpr TLayout kLayouts[] = {
-    {20, 20, 25},  {21, 24, 37},  {27, 27, 60},   {33, 33, 118},  {39, 41, 118},
-    {43, 43, 119}, {48, 49, 120}, {52, 53, 120}, {54, 54, 124}, {104, 104, 124}, {106, 111, 130},
-};
-
-// The factory settings of the newest layout by position; older layouts are cut short.
-struct TDefault
-{
-    int Pos;
-    const char *Hex;
-};
-const TDefault kDefaults[] = {
-    {3, "8025000001"}, {9, "0001"}, {13, "1900"}, {16, "02"}, {17, "00001000"}, {21, "1E"},
-    {36, "04"}, {73, "022573"}, {94, "0000803F010A009001000023 04"}, {107, "60EA000090010000"},
-    {118, "14"}, {123, "018025000001"},
-};
-
 QByteArray frame(quint8 code, const QByteArray &payload)
 {
     return TFrameCodec::BuildRequest(code, payload);
@@ -45,43 +23,48 @@ void putLe(QByteArray &b, qint64 v, int width)
 }
 } // namespace
 
-int TSimDevice::ConfigurationFrameLength(int firmware)
-{
-    for (const TLayout &l : kLayouts) {
-        if (firmware >= l.From && firmware <= l.To)
-            return l.Length;
-    }
-    return 0;
-}
-
-TSimDevice::TSimDevice(const TSimOptions &options)
+TSimDevice::TSimDevice(const TSimOptions &options, const TVKTConf &conf)
     : FOptions(options), FStore(options), FShortBootloaderLeft(options.ShortBootloader)
 {
-    const int length = ConfigurationFrameLength(options.Firmware);
-    if (length > 0) {
-        QByteArray image(length, '\0');
-        for (const TDefault &d : kDefaults) {
-            const QByteArray bytes = QByteArray::fromHex(d.Hex);
-            for (int i = 0; i < bytes.size() && d.Pos + i < length - 1; ++i)
-                image[d.Pos + i] = bytes[i];
-        }
-        image[0] = char(StartByte);
-        image[1] = char(CmdConfiguration);
-        image[2] = char(length - 4);
-        TFrameCodec::SetChecksum(image);
-        FConfiguration = image;
-    }
-    QByteArray net;
-    net.append(char(SubNetwork));
-    net.append(char(0x66));
-    net.append(QByteArray("\xC0\xA8\x7F\xFE\xFF\xFF\xFF\x00\x00\x00\x00\x00", 12));
-    net.append(QByteArray("VKT").leftJustified(20, '\0'));
-    net.append(QByteArray(2, '\0'));
-    net.append(QByteArray("SIM").leftJustified(15, '\0'));
-    putLe(net, 4001, 2);
-    putLe(net, 4002, 2);
-    net.append(QByteArray(2, '\0'));
-    FNetwork = frame(CmdNetwork, net);
+    FConfiguration = ConfigurationImage(conf, options.Firmware);
+    FNetwork = NetworkBlock(conf);
+}
+
+QByteArray TSimDevice::ConfigurationImage(const TVKTConf &conf, int firmware)
+{
+    const TConfImage::TLayout layout = TConfImage::Layout(firmware);
+    if (layout.FrameLength == 0)
+        return {};
+    // A version the program may not write still answers reads; its layout is a prefix of the
+    // newest one.
+    QByteArray image;
+    if (!TConfImage::BuildConfigurationWrite(conf, layout.Writable ? firmware : kNewestFirmware,
+                                             image))
+        return {};
+    image.resize(layout.FrameLength);
+    image[2] = char(layout.FrameLength - 4);
+    TFrameCodec::SetChecksum(image);
+    return image;
+}
+
+QByteArray TSimDevice::NetworkBlock(const TVKTConf &conf)
+{
+    return FromNetworkWrite(TConfImage::BuildNetworkWrite(conf));
+}
+
+QByteArray TSimDevice::FromNetworkWrite(const QByteArray &write)
+{
+    // The write frame holds the addresses one byte later and the flag in the other sense.
+    QByteArray net(ReplyNetworkLength, '\0');
+    net[0] = char(StartByte);
+    net[1] = char(CmdNetwork);
+    net[2] = char(ReplyNetworkLength - 4);
+    net[3] = char(SubNetwork);
+    net[4] = char(quint8(write.at(4)) ^ 0x01);
+    for (int i = 5; i < ReplyNetworkLength - 1; ++i)
+        net[i] = write.at(i + 1);
+    TFrameCodec::SetChecksum(net);
+    return net;
 }
 
 bool TSimDevice::IsValid(QString *reason) const
@@ -204,13 +187,7 @@ QByteArray TSimDevice::Write(const QByteArray &request)
     case CmdNetwork: {
         if (request.size() != ReplyNetworkLength + 1)
             return WriteReply(kRefused);
-        // The write frame holds the addresses one byte later and the flag in the other sense.
-        QByteArray net = FNetwork;
-        net[4] = char(quint8(request.at(4)) ^ 0x01);
-        for (int i = 5; i < ReplyNetworkLength - 1; ++i)
-            net[i] = request.at(i + 1);
-        TFrameCodec::SetChecksum(net);
-        FNetwork = net;
+        FNetwork = FromNetworkWrite(request);
         break;
     }
     default:

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 
+class TVKTConf;
 struct TSimOptions;
 
 // The simulated recorder: its identification, clock, file number, configuration image, network
@@ -11,7 +12,11 @@ struct TSimOptions;
 class TSimDevice final
 {
 public:
-    explicit TSimDevice(const TSimOptions &options);
+    static constexpr int kNewestFirmware = 106;
+
+    // Answers with the configuration and network block of the record (factory settings or a
+    // device settings file).
+    TSimDevice(const TSimOptions &options, const TVKTConf &conf);
 
     // False, with a reason, when the firmware version has no configuration layout.
     bool IsValid(QString *reason) const;
@@ -19,7 +24,10 @@ public:
     QByteArray Answer(const QByteArray &request);
 
     const QByteArray &ConfigurationImage() const { return FConfiguration; }
-    static int ConfigurationFrameLength(int firmware);
+    // The reply to a configuration read for the firmware version; empty when it has no layout.
+    static QByteArray ConfigurationImage(const TVKTConf &conf, int firmware);
+    static QByteArray NetworkBlock(const TVKTConf &conf);
+    static QByteArray FromNetworkWrite(const QByteArray &write);
 
 private:
     QByteArray Identification(bool bootloader) const;

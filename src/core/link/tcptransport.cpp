@@ -60,6 +60,11 @@ bool TTcpTransport::IsActive() const
     return FSocket->state() != QAbstractSocket::UnconnectedState;
 }
 
+qintptr TTcpTransport::SocketDescriptor() const
+{
+    return FSocket->socketDescriptor();
+}
+
 bool TTcpTransport::Write(const QByteArray &data)
 {
     return IsOpen() && FSocket->write(data) == data.size();

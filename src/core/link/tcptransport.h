@@ -27,6 +27,8 @@ public:
     QByteArray ReadAll() override;
     // True while a connection is being made or is up.
     bool IsActive() const;
+    // The native socket while connected, -1 otherwise.
+    qintptr SocketDescriptor() const;
 
 private:
     void ApplyKeepAlive();

@@ -1,6 +1,7 @@
 #include "vkkttrans.h"
 
 #include "config/confimage.h"
+#include "config/managerdevsettings.h"
 #include "config/vktconf.h"
 #include "recordercommands.h"
 #include "serialtransport.h"
@@ -20,24 +21,27 @@ QTimer *makeTimer(QObject *parent, int ms)
     return timer;
 }
 
+// The fixed read requests are the device settings manager's, built once.
 QByteArray fixedRequest(int type)
 {
+    using R = TManagerDevSettings;
+    R &m = R::Instance();
     switch (type) {
     case TVkktTrans::TypeFirstIdentification:
     case TVkktTrans::TypeIdentification:
-        return TFrameCodec::ProgramIdentificationRequest();
+        return m.Request(R::RequestProgramId);
     case TVkktTrans::TypeBootloader:
-        return TFrameCodec::BootloaderIdentificationRequest();
+        return m.Request(R::RequestBootloaderId);
     case TVkktTrans::TypeSerialNumber:
-        return TFrameCodec::SerialNumberRequest();
+        return m.Request(R::RequestSerialNumber);
     case TVkktTrans::TypeClock:
-        return TFrameCodec::ReadClockRequest();
+        return m.Request(R::RequestClock);
     case TVkktTrans::TypeFileNumber:
-        return TFrameCodec::ReadFileNumberRequest();
+        return m.Request(R::RequestFileNumber);
     case TVkktTrans::TypeConfiguration:
-        return TFrameCodec::ReadConfigurationRequest();
+        return m.Request(R::RequestConfiguration);
     case TVkktTrans::TypeNetwork:
-        return TFrameCodec::ReadNetworkRequest();
+        return m.Request(R::RequestNetwork);
     default:
         return {};
     }
@@ -56,6 +60,7 @@ TVkktTrans::TVkktTrans(TVKTConf &conf, TVKTInfo &info, QObject *parent)
         connect(t, &TLinkTransport::Opened, this, &TVkktTrans::OnOpened);
         connect(t, &TLinkTransport::Closed, this, &TVkktTrans::OnClosed);
         connect(t, &TLinkTransport::ErrorOccurred, this, &TVkktTrans::OnError);
+        connect(t, &TLinkTransport::ErrorOccurred, this, &TVkktTrans::LinkError);
     }
     connect(FSendTimer, &QTimer::timeout, this, [this] {
         FSendTimer->stop();
@@ -133,6 +138,12 @@ void TVkktTrans::StopPolling()
 
 void TVkktTrans::QueueRead(int type)
 {
+    // A write that has not gone out yet is not pushed aside by the chain of a late reply.
+    if (FPendingType == TypeWrite && !FWriteSent) {
+        if (!FSendTimer->isActive())
+            FSendTimer->start();
+        return;
+    }
     FPendingFrame = fixedRequest(type);
     FPendingType = type;
     if (!FSendTimer->isActive())
@@ -151,7 +162,11 @@ void TVkktTrans::QueueWrite(const QByteArray &frame)
     FPendingFrame = frame;
     FWriteError = false;
     FPendingType = TypeWrite;
-    FSendTimer->start();
+    FWriteSent = false;
+    // With a request still awaiting its reply, the write leaves once that reply (or its time-out)
+    // is in; two requests on the line at once would pair every later reply with the wrong one.
+    if (!FReplyTimer->isActive())
+        FSendTimer->start();
 }
 
 void TVkktTrans::QueueSetClock()
@@ -192,6 +207,9 @@ void TVkktTrans::Send(const QByteArray &frame)
         return;
     }
     FAssembler.Clear();
+    FSentType = FPendingType;
+    if (FSentType == TypeWrite)
+        FWriteSent = true;
     if (!t.Write(frame)) {
         FSerial->Close();
         FTcp->Close();
@@ -219,7 +237,11 @@ void TVkktTrans::OnDataReceived()
 
 void TVkktTrans::HandleReply(const QByteArray &frame)
 {
-    switch (FPendingType) {
+    // A reply belongs to the request that went out, even when a write was queued while it was
+    // on its way; after polling was stopped it is taken and ignored.
+    if (FPendingType == TypeIdle)
+        return;
+    switch (FSentType) {
     case TypeFirstIdentification:
         if (TRecorderCommands::ParseProgramIdentification(frame, FInfo))
             QueueRead(TypeNetwork);

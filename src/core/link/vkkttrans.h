@@ -68,6 +68,9 @@ public:
     QTimer *ReconnectTimer() const { return FReconnectTimer; }
 
 signals:
+    // The port or socket reported an error (a connection refused, a port that vanished). The
+    // link handles it itself; a headless caller may give up at once.
+    void LinkError(const QString &text);
     // After each polling pass, and whenever the link is found lost.
     void OwnerNotify();
 
@@ -94,6 +97,8 @@ private:
     TFrameAssembler FAssembler;
     QByteArray FPendingFrame;
     int FPendingType = TypeIdle;
+    int FSentType = TypeIdle;
+    bool FWriteSent = false;
     bool FOnline = false;
     bool FWriteError = false;
     bool FConfigRead = false;

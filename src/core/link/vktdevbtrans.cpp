@@ -30,6 +30,7 @@ TVktDevBTrans::TVktDevBTrans(QObject *parent)
         connect(t, &TLinkTransport::Opened, this, &TVktDevBTrans::OnOpened);
         connect(t, &TLinkTransport::Closed, this, &TVktDevBTrans::OnClosed);
         connect(t, &TLinkTransport::ErrorOccurred, this, &TVktDevBTrans::OnError);
+        connect(t, &TLinkTransport::ErrorOccurred, this, &TVktDevBTrans::LinkError);
     }
     connect(FSendTimer, &QTimer::timeout, this, [this] { Send(FPendingFrame); });
     connect(FReplyTimer, &QTimer::timeout, this, &TVktDevBTrans::OnReplyTimeout);
@@ -80,8 +81,15 @@ void TVktDevBTrans::Disconnect()
     FReplyTimer->stop();
     FReconnectTimer->stop();
     FRetry = false;
-    FSerial->Close();
-    FTcp->Close();
+    FSerial->Close(); // reports Closed, and so the state, when it was open
+    if (FTcp->IsActive()) {
+        const bool wasConnected = FTcp->IsOpen();
+        FTcp->Close();
+        if (!wasConnected) {
+            FOnline = false;
+            emit StateNotify(this);
+        }
+    }
 }
 
 void TVktDevBTrans::Send(const QByteArray &frame)

@@ -46,6 +46,9 @@ public:
     QTimer *ReconnectTimer() const { return FReconnectTimer; }
 
 signals:
+    // The port or socket reported an error (a connection refused, a port that vanished). The
+    // link handles it itself; a headless caller may give up at once.
+    void LinkError(const QString &text);
     void StateNotify(TVktDevBTrans *link);
     // The record lives only while the signal is delivered: receivers copy what they keep.
     void RecordNotify(int kind, const TItemVKKT *record);

@@ -1,0 +1,244 @@
+#include "simprocess.h"
+
+#include <QElapsedTimer>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+struct TCliRun
+{
+    int ExitCode = -1;
+    bool Finished = false;
+    QString Out;
+    QString Err;
+    qint64 Ms = 0;
+};
+
+TCliRun runCli(const QStringList &args, int waitMs = 15000)
+{
+    QProcess p;
+    QElapsedTimer clock;
+    clock.start();
+    p.start(QStringLiteral(VKT_CLI_PATH), args);
+    TCliRun r;
+    r.Finished = p.waitForStarted(5000) && p.waitForFinished(waitMs);
+    if (!r.Finished) {
+        p.kill();
+        p.waitForFinished(2000);
+    }
+    r.Ms = clock.elapsed();
+    r.ExitCode = p.exitCode();
+    r.Out = QString::fromUtf8(p.readAllStandardOutput());
+    r.Err = QString::fromUtf8(p.readAllStandardError());
+    return r;
+}
+
+QStringList with(const QString &command, const QStringList &link, const QStringList &rest = {})
+{
+    return QStringList{command} + link + rest;
+}
+void addEndpoints()
+{
+    QTest::addColumn<int>("endpoint");
+    QTest::newRow("tcp") << int(TSimProcess::Tcp);
+    QTest::newRow("pty") << int(TSimProcess::Pty);
+}
+} // namespace
+
+class TestVktCli : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void readPrintsIdentificationAndTree_data() { addEndpoints(); }
+    void readPrintsIdentificationAndTree();
+    void setSaveAndLoadCarryAValueToAnotherRecorder_data() { addEndpoints(); }
+    void setSaveAndLoadCarryAValueToAnotherRecorder();
+    void rejectedWriteFails();
+    void downloadWritesNewestFirst_data() { addEndpoints(); }
+    void downloadWritesNewestFirst();
+    void downloadToFileAsText();
+    void failsCleanlyWhenNothingAnswers_data();
+    void failsCleanlyWhenNothingAnswers();
+    void badArgumentsAreRefused_data();
+    void badArgumentsAreRefused();
+};
+
+void TestVktCli::readPrintsIdentificationAndTree()
+{
+    QFETCH(int, endpoint);
+    const auto ep = TSimProcess::TEndpoint(endpoint);
+    TSimProcess sim;
+    QVERIFY(sim.Start(ep));
+    TCliRun text = runCli(with(QStringLiteral("read"), sim.CliLink(ep)));
+    QVERIFY2(text.Finished && text.ExitCode == 0, qPrintable(text.Err));
+    QVERIFY(text.Out.contains(QLatin1String("ProgramId: 05.1000.01/1.0\n")));
+    QVERIFY(text.Out.contains(QLatin1String("SerialNumber: 1234567\n")));
+    QVERIFY(text.Out.contains(QLatin1String("\t300\tBaud rate\t9600 [bps]\n")));
+
+    TCliRun json = runCli(with(QStringLiteral("read"), sim.CliLink(ep),
+                               {QStringLiteral("--json"), QStringLiteral("--language"),
+                                QStringLiteral("de")}));
+    QVERIFY2(json.Finished && json.ExitCode == 0, qPrintable(json.Err));
+    const QJsonObject root = QJsonDocument::fromJson(json.Out.toUtf8()).object();
+    QCOMPARE(root.value(QLatin1String("identification")).toObject().value(QLatin1String("VersionNumber")).toInt(),
+             106);
+    const QJsonArray groups = root.value(QLatin1String("groups")).toArray();
+    QVERIFY(!groups.isEmpty());
+    const QJsonObject first =
+        groups.at(0).toObject().value(QLatin1String("parameters")).toArray().at(0).toObject();
+    QCOMPARE(first.value(QLatin1String("id")).toInt(), 300);
+    QCOMPARE(first.value(QLatin1String("caption")).toString(), QStringLiteral("Baudrate"));
+}
+
+void TestVktCli::setSaveAndLoadCarryAValueToAnotherRecorder()
+{
+    QFETCH(int, endpoint);
+    const auto ep = TSimProcess::TEndpoint(endpoint);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("recorder.cvkt"));
+    TSimProcess a;
+    QVERIFY(a.Start(ep));
+    TCliRun set = runCli(with(QStringLiteral("set"), a.CliLink(ep),
+                              {QStringLiteral("300"), QStringLiteral("19200")}));
+    QVERIFY2(set.Finished && set.ExitCode == 0, qPrintable(set.Err));
+    QCOMPARE(set.Out, QStringLiteral("Baud rate\t19200 [bps]\n"));
+    TCliRun save = runCli(with(QStringLiteral("save-config"), a.CliLink(ep),
+                               {QStringLiteral("--output"), file}));
+    QVERIFY2(save.Finished && save.ExitCode == 0, qPrintable(save.Err));
+    QVERIFY(QFileInfo::exists(file));
+
+    TSimProcess b;
+    QVERIFY(b.Start(ep));
+    TCliRun load = runCli(with(QStringLiteral("load-config"), b.CliLink(ep), {file}));
+    QVERIFY2(load.Finished && load.ExitCode == 0, qPrintable(load.Err));
+    TCliRun read = runCli(with(QStringLiteral("read"), b.CliLink(ep)));
+    QVERIFY(read.Out.contains(QLatin1String("\t300\tBaud rate\t19200 [bps]\n")));
+}
+
+void TestVktCli::rejectedWriteFails()
+{
+    TSimProcess sim;
+    QVERIFY(sim.Start(TSimProcess::Tcp, {QStringLiteral("--reject-writes"), QStringLiteral("0x40")}));
+    TCliRun r = runCli(with(QStringLiteral("set-clock"), sim.CliLink(TSimProcess::Tcp)));
+    QVERIFY(r.Finished);
+    QVERIFY(r.ExitCode != 0);
+    QVERIFY2(r.Err.contains(QStringLiteral("Podczas zapisu ustawień wystąpił błąd!")), qPrintable(r.Err));
+    TCliRun bad = runCli(with(QStringLiteral("set"), sim.CliLink(TSimProcess::Tcp),
+                              {QStringLiteral("300"), QStringLiteral("12345")}));
+    QVERIFY(bad.Finished);
+    QVERIFY(bad.ExitCode != 0);
+    QVERIFY(!bad.Err.isEmpty());
+}
+
+void TestVktCli::downloadWritesNewestFirst()
+{
+    QFETCH(int, endpoint);
+    const auto ep = TSimProcess::TEndpoint(endpoint);
+    TSimProcess sim;
+    QVERIFY(sim.Start(ep, {QStringLiteral("--records"), QStringLiteral("3")}));
+    TCliRun r = runCli(with(QStringLiteral("download"), sim.CliLink(ep),
+                            {QStringLiteral("--all"), QStringLiteral("--format"),
+                             QStringLiteral("csv")}));
+    QVERIFY2(r.Finished && r.ExitCode == 0, qPrintable(r.Err));
+    // Received newest first, each new record put in front: the oldest ends up on top.
+    const QString expected = QStringLiteral(
+        "\"Id\";\"Date\";\"Time\";\"Data [HEX]\"\r\n"
+        "\"1\";\"2024-01-01\";\"08:00:00\";\"55532C47532C303030312E303030206B670D0A\"\r\n"
+        "\"2\";\"2024-01-01\";\"08:01:00\";\"53542C47532C303030312E303337206B670D0A\"\r\n"
+        "\"3\";\"2024-01-01\";\"08:02:00\";\"53542C47532C303030312E303734206B670D0A\"\r\n");
+    QCOMPARE(r.Out, expected);
+}
+
+void TestVktCli::downloadToFileAsText()
+{
+    TSimProcess sim;
+    QVERIFY(sim.Start(TSimProcess::Tcp, {QStringLiteral("--records"), QStringLiteral("5")}));
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("records.txt"));
+    TCliRun r = runCli(with(QStringLiteral("download"), sim.CliLink(TSimProcess::Tcp),
+                            {QStringLiteral("--from"), QStringLiteral("2024-01-01T08:00:30"),
+                             QStringLiteral("--to"), QStringLiteral("2024-01-01T08:02:30"),
+                             QStringLiteral("--output"), file}));
+    QVERIFY2(r.Finished && r.ExitCode == 0, qPrintable(r.Err));
+    QFile f(file);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(f.readAll()).split(QStringLiteral("\r\n"),
+                                                                  Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 3);
+    QCOMPARE(lines.at(0), QStringLiteral("Id;Date;Time;Data [HEX]"));
+    QVERIFY(lines.at(1).startsWith(QLatin1String("3;2024-01-01;08:02:00;")));
+    QVERIFY(lines.at(2).startsWith(QLatin1String("2;2024-01-01;08:01:00;")));
+}
+
+void TestVktCli::failsCleanlyWhenNothingAnswers_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("where");
+    for (const char *c : {"read", "download", "set-clock"}) {
+        QTest::addRow("%s, silent recorder", c) << QString::fromLatin1(c) << QStringLiteral("silent");
+        QTest::addRow("%s, closed port", c) << QString::fromLatin1(c) << QStringLiteral("closed");
+    }
+    QTest::newRow("read, silent pty") << QStringLiteral("read") << QStringLiteral("silent-pty");
+    QTest::newRow("read, no such serial port") << QStringLiteral("read") << QStringLiteral("no-port");
+}
+
+void TestVktCli::failsCleanlyWhenNothingAnswers()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, where);
+    TSimProcess sim;
+    QStringList link;
+    if (where == QLatin1String("silent") || where == QLatin1String("silent-pty")) {
+        const auto ep = where == QLatin1String("silent") ? TSimProcess::Tcp : TSimProcess::Pty;
+        QVERIFY(sim.Start(ep, {QStringLiteral("--silent-after"), QStringLiteral("0")}));
+        link = sim.CliLink(ep);
+    } else if (where == QLatin1String("closed")) {
+        QVERIFY(sim.Start(TSimProcess::Tcp));
+        link = sim.CliLink(TSimProcess::Tcp);
+        sim.Stop();
+    } else {
+        link = QStringList{QStringLiteral("--serial"), QStringLiteral("/dev/vkt-no-such-port")};
+    }
+    TCliRun r = runCli(with(command, link, {QStringLiteral("--timeout"), QStringLiteral("1")}), 6000);
+    QVERIFY2(r.Finished, "vkt-cli hung");
+    QVERIFY(r.ExitCode != 0);
+    QVERIFY(r.Err.startsWith(QLatin1String("vkt-cli: ")));
+    QVERIFY(r.Out.isEmpty());
+    QVERIFY2(r.Ms < 4000, qPrintable(QString::number(r.Ms)));
+}
+
+void TestVktCli::badArgumentsAreRefused_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::newRow("unknown command") << QStringList{QStringLiteral("frobnicate")};
+    QTest::newRow("no link") << QStringList{QStringLiteral("read")};
+    QTest::newRow("bad tcp") << QStringList{QStringLiteral("read"), QStringLiteral("--tcp"),
+                                            QStringLiteral("localhost")};
+    QTest::newRow("two modes") << QStringList{QStringLiteral("download"), QStringLiteral("--tcp"),
+                                              QStringLiteral("127.0.0.1:1"), QStringLiteral("--all"),
+                                              QStringLiteral("--last"), QStringLiteral("3")};
+    QTest::newRow("bad date") << QStringList{QStringLiteral("download"), QStringLiteral("--tcp"),
+                                             QStringLiteral("127.0.0.1:1"), QStringLiteral("--from"),
+                                             QStringLiteral("yesterday"), QStringLiteral("--to"),
+                                             QStringLiteral("2024-01-01")};
+    QTest::newRow("bad baud") << QStringList{QStringLiteral("read"), QStringLiteral("--serial"),
+                                             QStringLiteral("/dev/null"), QStringLiteral("--baud"),
+                                             QStringLiteral("123")};
+}
+
+void TestVktCli::badArgumentsAreRefused()
+{
+    QFETCH(QStringList, args);
+    TCliRun r = runCli(args, 5000);
+    QVERIFY(r.Finished);
+    QCOMPARE(r.ExitCode, 2);
+    QVERIFY(r.Err.startsWith(QLatin1String("vkt-cli: ")));
+}
+
+QTEST_GUILESS_MAIN(TestVktCli)
+#include "tst_vktcli.moc"

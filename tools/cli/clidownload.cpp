@@ -1,0 +1,128 @@
+#include "clicommands.h"
+
+#include "clioptions.h"
+#include "clitable.h"
+#include "data/itemvkkt.h"
+#include "helper/errorreport.h"
+#include "link/itemgetdata.h"
+#include "link/managerdevb.h"
+#include "link/vktdevbtrans.h"
+#include "ui/formresources.h"
+
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QTimer>
+
+#include <deque>
+#include <memory>
+
+namespace {
+using TRecords = std::deque<std::unique_ptr<TItemVKKT>>;
+
+QString caption(const char *key, const char *fallback)
+{
+    const QString text = TFormResources::Text(key);
+    return text.isEmpty() ? QString::fromLatin1(fallback) : text;
+}
+
+TItemGetData requestOf(const TCliOptions &o)
+{
+    TItemGetData r;
+    r.Mode = quint8(o.Mode);
+    r.Count = o.Count;
+    if (o.Mode == TItemGetData::ModeBetween) {
+        r.From = o.From;
+        r.To = o.To;
+    } else if (o.Mode == TItemGetData::ModeLastMinutes) {
+        r.To = QDateTime::currentDateTime();
+        r.From = r.To.addSecs(-60LL * o.Minutes);
+    }
+    return r;
+}
+
+// Connects device B, downloads and collects the records, newest in front. False with a message.
+bool download(const TCliOptions &options, TRecords &records, QString *error)
+{
+    enum { TimedOut, Online, Finished, Failed };
+    TVktDevBTrans &link = TManagerDevB::Instance().DevBTrans();
+    QEventLoop loop;
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    QObject::connect(&deadline, &QTimer::timeout, &loop, [&loop] { loop.exit(TimedOut); });
+    QObject::connect(&link, &TVktDevBTrans::StateNotify, &loop, [&loop](TVktDevBTrans *l) {
+        if (l->Online())
+            loop.exit(Online);
+    });
+    QObject::connect(&link, &TVktDevBTrans::LinkError, &loop, [&](const QString &text) {
+        *error = QStringLiteral("connection failed: %1").arg(text);
+        loop.exit(Failed);
+    });
+    QObject::connect(&link, &TVktDevBTrans::RecordNotify, &loop,
+                     [&](int kind, const TItemVKKT *record) {
+                         switch (kind) {
+                         case TVktDevBTrans::KindRecord: {
+                             auto copy = std::make_unique<TItemVKKT>();
+                             copy->Assign(*record);
+                             records.push_front(std::move(copy));
+                             break;
+                         }
+                         case TVktDevBTrans::KindFinished:
+                             loop.exit(Finished);
+                             break;
+                         case TVktDevBTrans::KindTimeout:
+                             *error = QStringLiteral("the recorder stopped answering during the "
+                                                     "download");
+                             loop.exit(Failed);
+                             break;
+                         default:
+                             *error = QStringLiteral("the recorder sent a record that cannot be "
+                                                     "read; the download was stopped");
+                             loop.exit(Failed);
+                             break;
+                         }
+                     });
+    deadline.start(options.TimeoutSeconds * 1000);
+    if (!link.Connect(false)) {
+        *error = QStringLiteral("cannot open the link to the recorder");
+        return false;
+    }
+    int result = link.Online() ? int(Online) : loop.exec();
+    if (result == Online) {
+        link.StartDownload(requestOf(options));
+        result = loop.exec();
+    }
+    link.Disconnect();
+    if (result == TimedOut)
+        *error = QStringLiteral("the recorder did not answer within %1 s").arg(options.TimeoutSeconds);
+    return result == Finished;
+}
+} // namespace
+
+namespace CliCommands {
+int Download(const TCliOptions &options)
+{
+    TRecords records;
+    QString error;
+    if (!download(options, records, &error)) {
+        TErrorReport::ReportError(error);
+        return 1;
+    }
+    TCliTable table;
+    table.AddRow({caption("strtxtFormData_002", "Id"), caption("strtxtFormData_003", "Date"),
+                  caption("strtxtFormData_004", "Time"),
+                  caption("strtxtFormData_005", "Data [HEX]")});
+    for (const auto &r : records)
+        table.AddRow({QString::number(r->Number), r->TimeStamp.toString(QStringLiteral("yyyy-MM-dd")),
+                      r->TimeStamp.toString(QStringLiteral("HH:mm:ss")),
+                      QString::fromLatin1(r->FrameBytes.toHex().toUpper())});
+    const bool csv = options.Format.isEmpty()
+                         ? QFileInfo(options.Output).suffix().compare(QLatin1String("csv"),
+                                                                      Qt::CaseInsensitive) == 0
+                         : options.Format == QLatin1String("csv");
+    if (!table.Write(options.Output, csv, &error)) {
+        TErrorReport::ReportError(error);
+        return 1;
+    }
+    return 0;
+}
+} // namespace CliCommands

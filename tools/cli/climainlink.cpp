@@ -1,0 +1,71 @@
+#include "climainlink.h"
+
+#include "config/managerdevsettings.h"
+#include "link/vkkttrans.h"
+
+#include <QEventLoop>
+#include <QTimer>
+
+namespace {
+const char kWriteFailed[] = "Podczas zapisu ustawień wystąpił błąd! Ponów próbę zapisu.";
+}
+
+TCliMainLink::TCliMainLink(int timeoutSeconds) : FTimeoutSeconds(timeoutSeconds)
+{
+    TManagerDevSettings &m = TManagerDevSettings::Instance();
+    FLink = std::make_unique<TVkktTrans>(m.Conf(), m.Info());
+}
+
+TCliMainLink::~TCliMainLink() = default;
+
+bool TCliMainLink::WaitForPass(QString *error)
+{
+    enum { TimedOut, Pass, Lost, Failed };
+    QEventLoop loop;
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    QObject::connect(&deadline, &QTimer::timeout, &loop, [&loop] { loop.exit(TimedOut); });
+    QObject::connect(FLink.get(), &TVkktTrans::OwnerNotify, &loop,
+                     [this, &loop] { loop.exit(FLink->Online() ? Pass : Lost); });
+    QObject::connect(FLink.get(), &TVkktTrans::LinkError, &loop, [this, &loop](const QString &t) {
+        FLinkError = t;
+        loop.exit(Failed);
+    });
+    deadline.start(FTimeoutSeconds * 1000);
+    switch (loop.exec()) {
+    case Pass:
+        return true;
+    case Lost:
+        *error = QStringLiteral("Lost connection with device");
+        return false;
+    case Failed:
+        *error = QStringLiteral("connection failed: %1").arg(FLinkError);
+        return false;
+    default:
+        *error = QStringLiteral("the recorder did not answer within %1 s").arg(FTimeoutSeconds);
+        return false;
+    }
+}
+
+bool TCliMainLink::Read(QString *error)
+{
+    if (!FLink->Connect(false)) {
+        *error = QStringLiteral("cannot open the link to the recorder");
+        return false;
+    }
+    return WaitForPass(error);
+}
+
+bool TCliMainLink::Write(const std::function<bool(TVkktTrans &, QString *)> &queue,
+                         QString *error)
+{
+    if (!queue(*FLink, error))
+        return false;
+    if (!WaitForPass(error))
+        return false;
+    if (FLink->WriteError()) {
+        *error = QString::fromUtf8(kWriteFailed);
+        return false;
+    }
+    return true;
+}
