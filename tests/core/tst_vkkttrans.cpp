@@ -142,10 +142,12 @@ void TestVkktTrans::reconnectsAfterTheRecorderDropsTheLine()
     QVERIFY(f.Link.Connect(true));
     QTRY_VERIFY_WITH_TIMEOUT(f.Link.Online(), 3000);
     QTRY_VERIFY_WITH_TIMEOUT(!f.Link.Online(), 3000);
+    // The owner hears of the dropped line at once.
+    QCOMPARE(notify.size(), 1);
     QTest::qWait(300);
     QCOMPARE(sim.Requests(), (QStringList{kId, kNet, kConf, kFile}));
     // The reconnect timer takes the line up again and the read sequence starts afresh.
-    QTRY_COMPARE_WITH_TIMEOUT(notify.size(), 1, 8000);
+    QTRY_COMPARE_WITH_TIMEOUT(notify.size(), 2, 8000);
     QVERIFY(f.Link.Online());
     QCOMPARE(sim.Requests().mid(4, 8),
              (QStringList{kId, kNet, kConf, kFile, kClock, kId, kBoot, kSerial}));

@@ -328,9 +328,13 @@ void TVkktTrans::OnOpened()
 
 void TVkktTrans::OnClosed()
 {
+    const bool wasOnline = FOnline;
     FOnline = false;
     if (FTcp->IsOpen())
         FTcp->Close();
+    // With the line gone no reply can time out, so nothing else would tell the owner.
+    if (wasOnline)
+        emit OwnerNotify();
 }
 
 void TVkktTrans::OnError()

@@ -14,7 +14,9 @@ public:
     ~TSimProcess();
     Q_DISABLE_COPY_MOVE(TSimProcess)
 
-    bool Start(TEndpoint endpoint, const QStringList &extraArguments = {});
+    // A TCP simulator listens on tcpPort, or on a free port when it is 0 (a restarted simulator
+    // may take the port of the one before).
+    bool Start(TEndpoint endpoint, const QStringList &extraArguments = {}, quint16 tcpPort = 0);
     void Stop();
 
     quint16 Port() const { return FPort; }

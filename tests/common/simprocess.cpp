@@ -10,14 +10,17 @@ TSimProcess::~TSimProcess()
     Stop();
 }
 
-bool TSimProcess::Start(TEndpoint endpoint, const QStringList &extraArguments)
+bool TSimProcess::Start(TEndpoint endpoint, const QStringList &extraArguments, quint16 tcpPort)
 {
     QStringList args{QStringLiteral("--trace")};
     if (endpoint == Tcp)
-        args << QStringLiteral("--tcp") << QStringLiteral("0");
+        args << QStringLiteral("--tcp") << QString::number(tcpPort);
     else
         args << QStringLiteral("--pty");
     args << extraArguments;
+    FOutput.clear();
+    FPort = 0;
+    FPtyPath.clear();
     FProcess.setProcessChannelMode(QProcess::SeparateChannels);
     FProcess.start(QStringLiteral(VKT_SIM_PATH), args);
     if (!FProcess.waitForStarted(5000))

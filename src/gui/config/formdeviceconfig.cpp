@@ -1,0 +1,418 @@
+#include "formdeviceconfig.h"
+
+#include "config/managerdevsettings.h"
+#include "frameconf.h"
+#include "helper/helpfunctions.h"
+#include "helper/programfolder.h"
+#include "link/vkkttrans.h"
+#include "settings/formcomportsettings.h"
+#include "settings/managerprogsettings.h"
+#include "ui/formappmessages.h"
+#include "ui/forminfosave.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QTimer>
+#include <QToolBar>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+constexpr int NoFrameId = 100;
+constexpr int ConfPanelWidth = 250;
+constexpr int NodeRole = Qt::UserRole;
+constexpr int RootRole = Qt::UserRole + 1;
+
+// The firmware versions whose parameter tree is known.
+bool knownVersion(int v)
+{
+    static const int versions[] = {20, 21, 22, 23, 24, 27, 33, 39, 40, 41, 43, 48,
+                                   49, 52, 53, 54, 104, 106, 107, 108, 109, 110, 111};
+    return std::find(std::begin(versions), std::end(versions), v) != std::end(versions);
+}
+
+const TConfRoot *rootOf(const QTreeWidgetItem *item)
+{
+    return reinterpret_cast<const TConfRoot *>(item->data(0, RootRole).value<quintptr>());
+}
+} // namespace
+
+TFormDeviceConfig::TFormDeviceConfig(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("FormDeviceConfig"));
+    setModal(true);
+    setWindowFlag(Qt::WindowMaximizeButtonHint);
+    resize(880, 600);
+    setMinimumSize(640, 420);
+
+    CreateActions();
+    RibbonBar = new QToolBar(this);
+    RibbonBar->setObjectName(QStringLiteral("RibbonBar"));
+    RibbonBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    RibbonBar->addActions({AkcPortSettings, akcSaveSettings, akcLoadConfigFromFile});
+    RibbonBar->addSeparator();
+    RibbonBar->addActions({akcSetToDefault, actSetToDefaultNet});
+    RibbonBar->addSeparator();
+    RibbonBar->addAction(akcClose);
+
+    PaBackGroung = new QWidget(this);
+    PaBackGroung->setObjectName(QStringLiteral("PaBackGroung"));
+    VSTreeConfig = new QTreeWidget(PaBackGroung);
+    VSTreeConfig->setObjectName(QStringLiteral("VSTreeConfig"));
+    VSTreeConfig->setColumnCount(2);
+    VSTreeConfig->header()->setSectionResizeMode(0, QHeaderView::Interactive);
+    VSTreeConfig->header()->setStretchLastSection(true);
+    VSTreeConfig->setColumnWidth(0, 330);
+    VSTreeConfig->setAlternatingRowColors(true);
+    paConf = new QWidget(PaBackGroung);
+    paConf->setObjectName(QStringLiteral("paConf"));
+    paConf->setFixedWidth(ConfPanelWidth);
+    auto *confLayout = new QVBoxLayout(paConf);
+    confLayout->setContentsMargins(0, 0, 0, 0);
+    auto *background = new QHBoxLayout(PaBackGroung);
+    background->setContentsMargins(0, 0, 0, 0);
+    background->addWidget(VSTreeConfig, 1);
+    background->addWidget(paConf);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->addWidget(RibbonBar);
+    layout->addWidget(PaBackGroung, 1);
+
+    paInfo = new QLabel(this);
+    paInfo->setObjectName(QStringLiteral("paInfo"));
+    paInfo->setFixedSize(400, 100);
+    paInfo->setAlignment(Qt::AlignCenter);
+    paInfo->setWordWrap(true);
+    paInfo->setFrameShape(QFrame::Panel);
+    paInfo->setFrameShadow(QFrame::Raised);
+    QFont bold = paInfo->font();
+    bold.setBold(true);
+    bold.setPointSize(bold.pointSize() + 2);
+    paInfo->setFont(bold);
+
+    CreateFileDialogs();
+    connect(VSTreeConfig, &QTreeWidget::currentItemChanged, akcCreateConfFrame, &QAction::trigger);
+    connect(VSTreeConfig, &QTreeWidget::itemClicked, akcCreateConfFrame, &QAction::trigger);
+
+    // Without a serial port the recorder may still be reached over TCP: the window goes on and
+    // only warns at its first paint.
+    FNoSerialPort = THelpFunctions::SerialPortList() == 0;
+    TManagerDevSettings &devices = TManagerDevSettings::Instance();
+    FLink = new TVkktTrans(devices.Conf(), devices.Info(), this);
+    connect(FLink, &TVkktTrans::OwnerNotify, this, &TFormDeviceConfig::Refresh);
+    RetranslateUi();
+    ShowOffline();
+}
+
+TFormDeviceConfig::~TFormDeviceConfig()
+{
+    TFrameConf::CloseNotice();
+    delete FFrame;
+    delete FLink;
+}
+
+void TFormDeviceConfig::Execute(QWidget *parent)
+{
+    TFormDeviceConfig form(parent);
+    form.exec();
+}
+
+QString TFormDeviceConfig::WriteErrorText()
+{
+    return QStringLiteral("Podczas zapisu ustawień wystąpił błąd! Ponów próbę zapisu.");
+}
+
+void TFormDeviceConfig::CreateActions()
+{
+    const auto make = [this](const char *name, void (TFormDeviceConfig::*slot)()) {
+        auto *action = new QAction(this);
+        action->setObjectName(QString::fromLatin1(name));
+        connect(action, &QAction::triggered, this, slot);
+        addAction(action);
+        return action;
+    };
+    AkcPortSettings = make("AkcPortSettings", &TFormDeviceConfig::AkcPortSettingsExecute);
+    akcSaveSettings = make("akcSaveSettings", &TFormDeviceConfig::akcSaveSettingsExecute);
+    akcLoadConfigFromFile = make("akcLoadConfigFromFile", &TFormDeviceConfig::akcLoadConfigFromFileExecute);
+    akcSetToDefault = make("akcSetToDefault", &TFormDeviceConfig::akcSetToDefaultExecute);
+    actSetToDefaultNet = make("actSetToDefaultNet", &TFormDeviceConfig::actSetToDefaultNetExecute);
+    akcClose = make("akcClose", &TFormDeviceConfig::akcCloseExecute);
+    akcCreateConfFrame = make("akcCreateConfFrame", &TFormDeviceConfig::akcCreateConfFrameExecute);
+    akcCreateConfFrame->setVisible(false);
+    akcClose->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_W));
+}
+
+void TFormDeviceConfig::CreateFileDialogs()
+{
+    for (QFileDialog **dialog : {&siSaveDialogList, &OpenDialog}) {
+        *dialog = new QFileDialog(this);
+        (*dialog)->setOption(QFileDialog::DontUseNativeDialog);
+        (*dialog)->setDefaultSuffix(QStringLiteral("cvkt"));
+        (*dialog)->setDirectory(TProgramFolder::Path());
+    }
+    siSaveDialogList->setObjectName(QStringLiteral("siSaveDialogList"));
+    siSaveDialogList->setAcceptMode(QFileDialog::AcceptSave);
+    siSaveDialogList->setFileMode(QFileDialog::AnyFile);
+    OpenDialog->setObjectName(QStringLiteral("OpenDialog"));
+    OpenDialog->setAcceptMode(QFileDialog::AcceptOpen);
+    OpenDialog->setFileMode(QFileDialog::ExistingFile);
+}
+
+void TFormDeviceConfig::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    CentreInfoPanel();
+    if (FFirstPaint) {
+        FFirstPaint = false;
+        QTimer::singleShot(0, this, &TFormDeviceConfig::FormPaint);
+    }
+}
+
+void TFormDeviceConfig::FormPaint()
+{
+    if (FNoSerialPort)
+        ShowWarning(qtTrId("strtxtFormDeviceConfig_002"));
+    const TItemProgSettings &s = TManagerProgSettings::Instance().Settings();
+    // A TCP link needs no COM port name.
+    if (s.DeviceIsTcp || !s.DeviceComPort.isEmpty())
+        FLink->Connect(true);
+    else
+        AkcPortSettingsExecute();
+}
+
+void TFormDeviceConfig::AkcPortSettingsExecute()
+{
+    FLink->ReconnectTimer()->stop();
+    FLink->Disconnect();
+    ShowOffline();
+    if (TFormComPortSettings::Execute(this))
+        FLink->ApplySerialSettings();
+    FLink->ReconnectTimer()->start();
+}
+
+void TFormDeviceConfig::akcSaveSettingsExecute()
+{
+    if (siSaveDialogList->exec() != QDialog::Accepted || siSaveDialogList->selectedFiles().isEmpty())
+        return;
+    TManagerDevSettings::Instance().SaveToFile(siSaveDialogList->selectedFiles().constFirst());
+}
+
+void TFormDeviceConfig::akcLoadConfigFromFileExecute()
+{
+    FLink->StopPolling();
+    const bool chosen = OpenDialog->exec() == QDialog::Accepted && !OpenDialog->selectedFiles().isEmpty();
+    const QString fileName = chosen ? OpenDialog->selectedFiles().constFirst() : QString();
+    if (fileName.isEmpty() || !QFileInfo::exists(fileName)) {
+        ResumePolling();
+        return;
+    }
+    if (!TManagerDevSettings::Instance().LoadFromFile(fileName)) {
+        // Part of the file may have been read: take the recorder's own configuration back.
+        FLink->QueueRead(TVkktTrans::TypeConfiguration);
+        return;
+    }
+    WriteConfiguration();
+}
+
+void TFormDeviceConfig::akcSetToDefaultExecute()
+{
+    if (!AskQuestion(qtTrId("strtxtFormDeviceConfig_003")))
+        return;
+    FLink->StopPolling();
+    TManagerDevSettings::Instance().ResetDefaults();
+    WriteConfiguration();
+}
+
+void TFormDeviceConfig::actSetToDefaultNetExecute()
+{
+    if (!AskQuestion(qtTrId("strtxtFormDeviceConfig_003")))
+        return;
+    FLink->StopPolling();
+    TManagerDevSettings::Instance().ResetNetworkDefaults();
+    FLink->QueueNetworkWrite();
+    ShowSavingNotice();
+}
+
+void TFormDeviceConfig::WriteConfiguration()
+{
+    if (!FLink->QueueConfigurationWrite()) {
+        ShowError(tr("This recorder's firmware version cannot be configured by this program. "
+                     "Nothing was sent."));
+        FLink->QueueRead(TVkktTrans::TypeConfiguration);
+        return;
+    }
+    ShowSavingNotice();
+}
+
+void TFormDeviceConfig::ResumePolling()
+{
+    FLink->QueueRead(TVkktTrans::TypeIdentification);
+}
+
+void TFormDeviceConfig::ShowSavingNotice()
+{
+    TFormInfoSave::ShowNotice(qtTrId("strtxtFormInfo_001"), true);
+}
+
+void TFormDeviceConfig::akcCreateConfFrameExecute()
+{
+    const QTreeWidgetItem *item = VSTreeConfig->currentItem();
+    if (!item)
+        return;
+    const int id = item->data(0, NodeRole).toInt();
+    if (id > 299 && id == FCurrentFrameId && FFrame)
+        return;
+    if (FFrame && FFrame->Busy())
+        return;
+    delete FFrame;
+    FFrame = nullptr;
+    FCurrentFrameId = NoFrameId;
+    if (id <= 299)
+        return;
+    FFrame = new TFrameConf(paConf, *FLink, TManagerDevSettings::Instance().Conf(), id);
+    paConf->layout()->addWidget(FFrame);
+    FFrame->show();
+    FCurrentFrameId = id;
+}
+
+void TFormDeviceConfig::akcCloseExecute()
+{
+    close();
+}
+
+void TFormDeviceConfig::Refresh()
+{
+    if (!FLink->Online()) {
+        ShowOffline();
+        return;
+    }
+    PaBackGroung->show();
+    paInfo->hide();
+    SetOnlineActions(true);
+
+    TManagerDevSettings &devices = TManagerDevSettings::Instance();
+    const int version = devices.Info().VersionNumber;
+    if (VSTreeConfig->topLevelItemCount() == 0 && knownVersion(version)) {
+        devices.BuildTree(version == 24 ? 23 : version);
+        devices.UpdateTreeTexts();
+        FillTree();
+    }
+    devices.UpdateTreeTexts();
+    UpdateTreeTexts();
+
+    FCurrentFrameId = NoFrameId;
+    if (FLink->ConfigRead()) {
+        FLink->ClearConfigRead();
+        akcCreateConfFrameExecute();
+    }
+    TFrameConf::CloseNotice();
+    if (FLink->WriteError()) {
+        FLink->ClearWriteError();
+        ShowError(WriteErrorText());
+    }
+}
+
+void TFormDeviceConfig::ShowOffline()
+{
+    PaBackGroung->hide();
+    SetOnlineActions(false);
+    paInfo->setText(qtTrId("strtxtFormDeviceConfig_001"));
+    paInfo->show();
+    paInfo->raise();
+    CentreInfoPanel();
+    TFrameConf::CloseNotice();
+}
+
+void TFormDeviceConfig::SetOnlineActions(bool enabled)
+{
+    for (QAction *action : {akcSetToDefault, actSetToDefaultNet, akcSaveSettings, akcLoadConfigFromFile})
+        action->setEnabled(enabled);
+}
+
+void TFormDeviceConfig::FillTree()
+{
+    VSTreeConfig->clear();
+    for (const auto &group : TManagerDevSettings::Instance().Structure().Groups) {
+        auto *top = new QTreeWidgetItem(VSTreeConfig, {group->Caption});
+        top->setData(0, NodeRole, group->Id);
+        top->setData(0, RootRole, QVariant::fromValue(quintptr(group.get())));
+        QFont bold = top->font(0);
+        bold.setBold(true);
+        top->setFont(0, bold);
+        for (const auto &node : group->Items) {
+            auto *child = new QTreeWidgetItem(top, {node->Caption, node->ValueText});
+            child->setData(0, NodeRole, node->Id);
+            child->setData(0, RootRole, QVariant::fromValue(quintptr(node.get())));
+        }
+    }
+    VSTreeConfig->expandAll();
+}
+
+void TFormDeviceConfig::UpdateTreeTexts()
+{
+    for (int g = 0; g < VSTreeConfig->topLevelItemCount(); ++g) {
+        QTreeWidgetItem *top = VSTreeConfig->topLevelItem(g);
+        for (int c = 0; c < top->childCount(); ++c) {
+            QTreeWidgetItem *child = top->child(c);
+            if (const TConfRoot *root = rootOf(child))
+                child->setText(1, root->ValueText);
+        }
+    }
+}
+
+QTreeWidgetItem *TFormDeviceConfig::FindItem(int nodeId) const
+{
+    for (int g = 0; g < VSTreeConfig->topLevelItemCount(); ++g) {
+        QTreeWidgetItem *top = VSTreeConfig->topLevelItem(g);
+        for (int c = 0; c < top->childCount(); ++c) {
+            if (top->child(c)->data(0, NodeRole).toInt() == nodeId)
+                return top->child(c);
+        }
+    }
+    return nullptr;
+}
+
+void TFormDeviceConfig::CentreInfoPanel()
+{
+    paInfo->move((width() - paInfo->width()) / 2, (height() - paInfo->height()) / 2);
+}
+
+void TFormDeviceConfig::resizeEvent(QResizeEvent *event)
+{
+    QDialog::resizeEvent(event);
+    CentreInfoPanel();
+}
+
+void TFormDeviceConfig::RetranslateUi()
+{
+    setWindowTitle(tr("Device configuration"));
+    VSTreeConfig->setHeaderLabels({tr("Parameter"), tr("Value")});
+    AkcPortSettings->setText(tr("COM port settings"));
+    akcSaveSettings->setText(tr("Save settings "));
+    akcLoadConfigFromFile->setText(tr("Load configuration from file"));
+    akcSetToDefault->setText(tr("Restore the default settings"));
+    actSetToDefaultNet->setText(tr("Ethernet - restore the default"));
+    akcClose->setText(tr("Close"));
+    const QString filter = tr("Device settings (*.cvkt)");
+    siSaveDialogList->setWindowTitle(tr("Save settings"));
+    siSaveDialogList->setNameFilter(filter);
+    OpenDialog->setWindowTitle(tr("Select configuration file..."));
+    OpenDialog->setNameFilter(filter);
+    if (!paInfo->isHidden())
+        paInfo->setText(qtTrId("strtxtFormDeviceConfig_001"));
+}
+
+void TFormDeviceConfig::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        RetranslateUi();
+    QDialog::changeEvent(event);
+}

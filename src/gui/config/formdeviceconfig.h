@@ -1,0 +1,87 @@
+#pragma once
+
+#include <QDialog>
+
+class QAction;
+class QFileDialog;
+class QLabel;
+class QToolBar;
+class QTreeWidget;
+class QTreeWidgetItem;
+class TFrameConf;
+class TVkktTrans;
+
+// The window in which the user sees and changes the connected recorder's configuration. It owns
+// the recorder link for as long as it is open, shows the parameter tree with the values read,
+// hosts the editor of the selected parameter and offers the file and default-settings commands.
+class TFormDeviceConfig final : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit TFormDeviceConfig(QWidget *parent = nullptr);
+    ~TFormDeviceConfig() override;
+    Q_DISABLE_COPY_MOVE(TFormDeviceConfig)
+
+    // Shows the window modally.
+    static void Execute(QWidget *parent);
+
+    // The written-back error, shown in Polish in every language.
+    static QString WriteErrorText();
+
+    TVkktTrans &Link() const { return *FLink; }
+    TFrameConf *CurrentFrame() const { return FFrame; }
+    int CurrentFrameId() const { return FCurrentFrameId; }
+    // The tree item of a node, or nullptr.
+    QTreeWidgetItem *FindItem(int nodeId) const;
+
+    QToolBar *RibbonBar = nullptr;
+    QWidget *PaBackGroung = nullptr;
+    QTreeWidget *VSTreeConfig = nullptr;
+    QWidget *paConf = nullptr;
+    QLabel *paInfo = nullptr;
+    QFileDialog *siSaveDialogList = nullptr;
+    QFileDialog *OpenDialog = nullptr;
+    QAction *AkcPortSettings = nullptr;
+    QAction *akcSaveSettings = nullptr;
+    QAction *akcLoadConfigFromFile = nullptr;
+    QAction *akcSetToDefault = nullptr;
+    QAction *actSetToDefaultNet = nullptr;
+    QAction *akcClose = nullptr;
+    QAction *akcCreateConfFrame = nullptr;
+
+public slots:
+    void AkcPortSettingsExecute();
+    void akcSaveSettingsExecute();
+    void akcLoadConfigFromFileExecute();
+    void akcSetToDefaultExecute();
+    void actSetToDefaultNetExecute();
+    void akcCreateConfFrameExecute();
+    void akcCloseExecute();
+    // The link's owner notification.
+    void Refresh();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    void CreateActions();
+    void CreateFileDialogs();
+    void FormPaint();
+    void ShowOffline();
+    void SetOnlineActions(bool enabled);
+    void FillTree();
+    void UpdateTreeTexts();
+    void CentreInfoPanel();
+    void ShowSavingNotice();
+    void WriteConfiguration();
+    void ResumePolling();
+    void RetranslateUi();
+
+    TVkktTrans *FLink = nullptr;
+    TFrameConf *FFrame = nullptr;
+    int FCurrentFrameId = 100;
+    bool FFirstPaint = true;
+    bool FNoSerialPort = false;
+};

@@ -1,0 +1,369 @@
+#include "frameconf.h"
+
+#include "config/confparameters.h"
+#include "config/vktconf.h"
+#include "formsetoutput.h"
+#include "frameconfnodes.h"
+#include "link/vkkttrans.h"
+#include "ui/formappmessages.h"
+#include "ui/forminfosave.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QEvent>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QScopedValueRollback>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+using TEditor = TConfParameters::TEditor;
+using TWrite = TConfParameters::TWrite;
+
+constexpr int EditorLeft = 15;
+constexpr int EditorWidth = 200;
+constexpr int ButtonWidth = 75;
+constexpr int ClockButtonWidth = 150;
+
+struct TSpinRange
+{
+    double Low;
+    double High;
+    int Decimals;
+};
+
+// The range of the field behind each number node, so that the spin edit cannot hold a value
+// the record would refuse.
+TSpinRange spinRange(int id)
+{
+    constexpr double int32Low = std::numeric_limits<qint32>::min();
+    constexpr double int32High = std::numeric_limits<qint32>::max();
+    switch (id) {
+    case 303: case 349: return {0, 65535, 0};
+    case 311: return {0, 4294967295.0, 0};
+    case 322: case 323: case 324: case 334: return {0, 255, 0};
+    case 329: return {-1e9, 1e9, 3};
+    case 333: return {0, 25.5, 1};
+    default: return {int32Low, int32High, 0};
+    }
+}
+
+// Window caption and header of the event-mask dialog for a node.
+void maskDialogTexts(int id, QString &caption, QString &header)
+{
+    switch (id) {
+    case 312:
+        caption = qtTrId("strtxtManagerDevSettings_036");
+        header = qtTrId("strtxtManagerDevSettings_032");
+        break;
+    case 313:
+        caption = qtTrId("strtxtManagerDevSettings_036");
+        header = qtTrId("strtxtManagerDevSettings_033");
+        break;
+    case 315:
+        caption = qtTrId("strtxtManagerDevSettings_037");
+        header = qtTrId("strtxtManagerDevSettings_034");
+        break;
+    case 316:
+        caption = qtTrId("strtxtManagerDevSettings_037");
+        header = qtTrId("strtxtManagerDevSettings_035");
+        break;
+    default:
+        caption.clear();
+        header = qtTrId("strtxtManagerDevSettings_055");
+        break;
+    }
+}
+} // namespace
+
+TFrameConf::TFrameConf(QWidget *parent, TVkktTrans &link, TVKTConf &conf, int nodeId)
+    : QFrame(parent), FLink(link), FConf(conf), FNodeId(nodeId)
+{
+    setObjectName(QStringLiteral("FrameConf"));
+    PaHead = new QLabel(this);
+    PaHead->setObjectName(QStringLiteral("PaHead"));
+    PaHead->setFrameShape(QFrame::Panel);
+    PaHead->setFrameShadow(QFrame::Raised);
+    PaHead->setWordWrap(true);
+    PaHead->setAlignment(Qt::AlignCenter);
+    PaHead->setMinimumHeight(32);
+    QFont bold = PaHead->font();
+    bold.setBold(true);
+    PaHead->setFont(bold);
+
+    GroupBoxButton = new QGroupBox(this);
+    GroupBoxButton->setObjectName(QStringLiteral("GroupBoxButton"));
+    btnOk = new QPushButton(GroupBoxButton);
+    btnOk->setObjectName(QStringLiteral("btnOk"));
+    RichEdtInfo = new QTextEdit(this);
+    RichEdtInfo->setObjectName(QStringLiteral("RichEdtInfo"));
+    RichEdtInfo->setReadOnly(true);
+
+    akcOk = new QAction(this);
+    akcSetDateTime = new QAction(this);
+    AkcSetOutputs = new QAction(this);
+    connect(akcOk, &QAction::triggered, this, &TFrameConf::akcOkExecute);
+    connect(akcSetDateTime, &QAction::triggered, this, &TFrameConf::akcSetDateTimeExecute);
+    connect(AkcSetOutputs, &QAction::triggered, this, &TFrameConf::AkcSetOutputsExecute);
+
+    CreateEditor();
+    connect(btnOk, &QPushButton::clicked, FButtonAction, &QAction::trigger);
+
+    auto *box = new QVBoxLayout(GroupBoxButton);
+    box->setContentsMargins(EditorLeft, 10, 10, 10);
+    if (FEditor) {
+        FEditor->setParent(GroupBoxButton);
+        FEditor->setFixedWidth(EditorWidth);
+        box->addWidget(FEditor, 0, Qt::AlignLeft | Qt::AlignVCenter);
+    }
+    auto *row = new QHBoxLayout();
+    row->addStretch();
+    row->addWidget(btnOk);
+    box->addLayout(row);
+    btnOk->setFixedWidth(FButtonAction == akcSetDateTime ? ClockButtonWidth : ButtonWidth);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(2, 2, 2, 2);
+    layout->addWidget(PaHead);
+    layout->addWidget(GroupBoxButton);
+    layout->addWidget(RichEdtInfo, 1);
+
+    RetranslateUi();
+    ShowValue();
+}
+
+TFrameConf::~TFrameConf() = default;
+
+void TFrameConf::CreateEditor()
+{
+    FButtonAction = akcOk;
+    switch (TConfParameters::EditorOf(FNodeId)) {
+    case TEditor::List: {
+        auto *combo = new QComboBox(this);
+        if (const TValueList *list = TConfParameters::ValueListOf(FConf, FNodeId)) {
+            for (const auto &entry : *list)
+                combo->addItem(entry->Name(), entry->Id());
+        }
+        FEditor = combo;
+        break;
+    }
+    case TEditor::Number:
+    case TEditor::Decimal: {
+        auto *spin = new QDoubleSpinBox(this);
+        const TSpinRange range = spinRange(FNodeId);
+        spin->setDecimals(range.Decimals);
+        spin->setRange(range.Low, range.High);
+        spin->setSingleStep(range.Decimals == 1 ? 0.1 : 1);
+        spin->setGroupSeparatorShown(false);
+        FEditor = spin;
+        break;
+    }
+    case TEditor::HexByte:
+    case TEditor::HexList:
+    case TEditor::Format:
+    case TEditor::Address: {
+        auto *edit = new QLineEdit(this);
+        const TEditor kind = TConfParameters::EditorOf(FNodeId);
+        if (kind == TEditor::HexByte)
+            edit->setValidator(new QRegularExpressionValidator(
+                QRegularExpression(QStringLiteral("([A-Fa-f0-9]?[A-Fa-f0-9])")), edit));
+        else if (kind == TEditor::HexList)
+            edit->setValidator(new QRegularExpressionValidator(
+                QRegularExpression(QStringLiteral("[0-9A-Fa-f, ]*")), edit));
+        const bool disabled = kind == TEditor::Format || (FNodeId == 305 && FConf.FIRST_END_CHAR == 0);
+        edit->setEnabled(!disabled);
+        btnOk->setEnabled(!disabled);
+        connect(edit, &QLineEdit::returnPressed, this, [this] {
+            if (btnOk->isEnabled())
+                akcOk->trigger();
+        });
+        FEditor = edit;
+        break;
+    }
+    case TEditor::Mask: {
+        auto *label = new QLabel(this);
+        label->setWordWrap(true);
+        FEditor = label;
+        FButtonAction = AkcSetOutputs;
+        break;
+    }
+    case TEditor::Clock: {
+        auto *label = new QLabel(this);
+        QFont bold = label->font();
+        bold.setBold(true);
+        label->setFont(bold);
+        FEditor = label;
+        FButtonAction = akcSetDateTime;
+        break;
+    }
+    case TEditor::None:
+        btnOk->setEnabled(false);
+        break;
+    }
+    if (FEditor)
+        FEditor->setObjectName(QStringLiteral("Editor"));
+}
+
+void TFrameConf::ShowValue()
+{
+    const QString text = TConfParameters::EditText(FConf, FNodeId);
+    if (auto *combo = qobject_cast<QComboBox *>(FEditor)) {
+        combo->setCurrentIndex(combo->findText(text, Qt::MatchExactly));
+    } else if (auto *spin = qobject_cast<QDoubleSpinBox *>(FEditor)) {
+        if (FNodeId == 329)
+            spin->setValue(double(FConf.MN_TO_KG));
+        else if (FNodeId == 333)
+            spin->setValue(FConf.STAB_TIME / 10.0);
+        else
+            spin->setValue(text.toDouble());
+    } else if (auto *edit = qobject_cast<QLineEdit *>(FEditor)) {
+        edit->setText(text);
+    } else if (auto *label = qobject_cast<QLabel *>(FEditor)) {
+        if (const TValueList *list = TConfParameters::ValueListOf(FConf, FNodeId))
+            label->setText(TVKTConf::MaskText(*list));
+        else
+            label->setText(text);
+    }
+}
+
+bool TFrameConf::EditorText(QString &text) const
+{
+    if (auto *combo = qobject_cast<QComboBox *>(FEditor)) {
+        if (combo->currentIndex() < 0)
+            return false;
+        text = combo->currentText();
+    } else if (auto *spin = qobject_cast<QDoubleSpinBox *>(FEditor)) {
+        const double v = spin->value();
+        text = spin->decimals() == 0 ? QString::number(qint64(std::llround(v)))
+                                     : QString::number(v, 'f', spin->decimals());
+    } else if (auto *edit = qobject_cast<QLineEdit *>(FEditor)) {
+        text = edit->text();
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void TFrameConf::akcOkExecute()
+{
+    const QScopedValueRollback<bool> busy(FBusy, true);
+    FLink.StopPolling();
+    QString text;
+    if (!EditorText(text)) {
+        FLink.QueueRead(TVkktTrans::TypeIdentification);
+        return;
+    }
+    const TConfParameters::TResult result = TConfParameters::Store(FConf, FNodeId, text);
+    if (!result.Ok()) {
+        const QString message = TConfParameters::ErrorText(result.Error, GroupBoxButton->title().trimmed());
+        if (result.Error == TConfParameters::TError::TooManyBytes)
+            ShowWarning(message);
+        else
+            ShowError(message);
+        // Nothing was stored: polling goes on, and the typed text stays for correcting.
+        FLink.QueueRead(TVkktTrans::TypeIdentification);
+        return;
+    }
+    if (!SendWrite(int(result.Write)))
+        return;
+    if (result.Write != TWrite::FileNumber)
+        ShowSavingNotice();
+}
+
+bool TFrameConf::SendWrite(int write)
+{
+    switch (TWrite(write)) {
+    case TWrite::Configuration:
+        if (!FLink.QueueConfigurationWrite()) {
+            ShowError(tr("This recorder's firmware version cannot be configured by this program. "
+                         "Nothing was sent."));
+            // The record may hold the refused value: read the recorder's own back.
+            FLink.QueueRead(TVkktTrans::TypeConfiguration);
+            return false;
+        }
+        return true;
+    case TWrite::Network:
+        FLink.QueueNetworkWrite();
+        return true;
+    case TWrite::FileNumber:
+        FLink.QueueFileNumberWrite();
+        return true;
+    case TWrite::SetClock:
+        FLink.QueueSetClock();
+        return true;
+    case TWrite::None:
+        break;
+    }
+    FLink.QueueRead(TVkktTrans::TypeIdentification);
+    return false;
+}
+
+void TFrameConf::akcSetDateTimeExecute()
+{
+    FLink.QueueSetClock();
+}
+
+void TFrameConf::AkcSetOutputsExecute()
+{
+    TValueList *list = TConfParameters::ValueListOf(FConf, FNodeId);
+    if (!list || TConfParameters::EditorOf(FNodeId) != TEditor::Mask)
+        return;
+    const QScopedValueRollback<bool> busy(FBusy, true);
+    // No configuration read may overwrite the record between the dialog's OK and the write.
+    FLink.StopPolling();
+    QString caption;
+    QString header;
+    maskDialogTexts(FNodeId, caption, header);
+    TFormSetOutput dialog(this, FNodeId, *list, FConf);
+    dialog.setWindowTitle(caption);
+    dialog.PaHead->setText(header);
+    if (dialog.exec() != QDialog::Accepted) {
+        FLink.QueueRead(TVkktTrans::TypeIdentification);
+        return;
+    }
+    ShowValue();
+    if (SendWrite(int(TWrite::Configuration)))
+        ShowSavingNotice();
+}
+
+void TFrameConf::ShowSavingNotice()
+{
+    TFormInfoSave::ShowNotice(qtTrId("strtxtFormInfo_001"), true);
+}
+
+void TFrameConf::CloseNotice()
+{
+    TFormInfoSave::CloseNotice();
+}
+
+void TFrameConf::RetranslateUi()
+{
+    const TFrameConfNode *node = TFrameConfNode::Find(FNodeId);
+    PaHead->setText(node ? node->GroupText() : QString());
+    GroupBoxButton->setTitle(node ? QStringLiteral(" %1 ").arg(node->CaptionText()) : QString());
+    GroupBoxButton->setToolTip(node ? node->CaptionText() : QString());
+    RichEdtInfo->setPlainText(node ? node->HelpLines().join(QLatin1Char('\n')) : QString());
+    akcOk->setText(tr("OK"));
+    akcOk->setToolTip(tr("Save"));
+    akcSetDateTime->setText(tr("Set the time and date"));
+    AkcSetOutputs->setText(tr("Change settings"));
+    btnOk->setText(FButtonAction->text());
+    btnOk->setToolTip(FButtonAction->toolTip());
+}
+
+void TFrameConf::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        RetranslateUi();
+    QFrame::changeEvent(event);
+}
