@@ -303,14 +303,17 @@ private slots:
             QVERIFY(dialog);
             header = dialog->PaHead->text();
             caption = dialog->windowTitle();
-            dialog->CheckListBox->item(1)->setCheckState(Qt::Checked);
+            QCOMPARE(dialog->CheckListBox->item(1)->checkState(), Qt::Checked); // SaveRAW
+            QCOMPARE(dialog->CheckListBox->item(2)->checkState(), Qt::Unchecked);
+            dialog->CheckListBox->item(2)->setCheckState(Qt::Checked);
             QTest::mouseClick(confirm ? dialog->btnOk : dialog->btnClose, Qt::LeftButton);
         });
         pressOk(frame);
         QCOMPARE(header, QStringLiteral("Save to a file - further options"));
         QCOMPARE(caption, QString());
         if (confirm) {
-            QCOMPARE(f.Conf.ADD_TAG.left(2), QByteArray("\x02\x00", 2));
+            // The defaults' options stay ticked; the one ticked in the dialog joins them.
+            QCOMPARE(f.Conf.ADD_TAG.left(2), QByteArray("\x0E\x00", 2));
             QCOMPARE(f.Link.PendingType(), int(TVkktTrans::TypeWrite));
             QVERIFY(TFormInfoSave::Current());
             QCOMPARE(qobject_cast<QLabel *>(frame.Editor())->text(), TVKTConf::MaskText(f.Conf.AddTagList));
