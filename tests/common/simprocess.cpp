@@ -43,8 +43,8 @@ bool TSimProcess::Start(TEndpoint endpoint, const QStringList &extraArguments, q
             .match(FOutput);
     if (pty.hasMatch())
         FPtyPath = pty.captured(1);
-    return FOutput.contains(QLatin1String("READY\n")) && (endpoint == Tcp ? FPort != 0
-                                                                          : !FPtyPath.isEmpty());
+    return FOutput.contains(QLatin1String("READY\n")) &&
+           (endpoint == Tcp ? FPort != 0 : !FPtyPath.isEmpty());
 }
 
 void TSimProcess::Stop()

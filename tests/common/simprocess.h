@@ -8,7 +8,11 @@
 class TSimProcess final
 {
 public:
-    enum TEndpoint { Tcp, Pty };
+    enum TEndpoint
+    {
+        Tcp,
+        Pty
+    };
 
     TSimProcess() = default;
     ~TSimProcess();

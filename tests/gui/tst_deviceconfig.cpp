@@ -49,7 +49,8 @@ class TstDeviceConfig : public QObject
     static QByteArray Bytes(const QString &hex) { return QByteArray::fromHex(hex.toLatin1()); }
 
     // Starts the simulator, points the settings at it, opens the window and waits for the tree.
-    bool Open(TSimProcess &sim, std::unique_ptr<TFormDeviceConfig> &form, const QStringList &options)
+    bool Open(TSimProcess &sim, std::unique_ptr<TFormDeviceConfig> &form,
+              const QStringList &options)
     {
         if (!sim.Start(TSimProcess::Tcp, options))
             return false;
@@ -57,8 +58,12 @@ class TstDeviceConfig : public QObject
         TManagerProgSettings::Instance().Settings().DeviceComPort.clear();
         form = std::make_unique<TFormDeviceConfig>();
         form->show();
-        return QTest::qWaitFor([&] { return form->VSTreeConfig->topLevelItemCount() > 0
-                                            && form->PaBackGroung->isVisible(); }, 8000);
+        return QTest::qWaitFor(
+            [&] {
+                return form->VSTreeConfig->topLevelItemCount() > 0 &&
+                       form->PaBackGroung->isVisible();
+            },
+            8000);
     }
 
     // Selects the node, sets its editor through fn and presses the button.
@@ -164,12 +169,14 @@ private slots:
     {
         TSimProcess sim;
         std::unique_ptr<TFormDeviceConfig> form;
-        QVERIFY(Open(sim, form, {QStringLiteral("--firmware"), QStringLiteral("43"),
-                                 QStringLiteral("--reject-writes"), QStringLiteral("0x20")}));
+        QVERIFY(Open(sim, form,
+                     {QStringLiteral("--firmware"), QStringLiteral("43"),
+                      QStringLiteral("--reject-writes"), QStringLiteral("0x20")}));
         FMessages.clear();
         Edit(*form, 303, [](QWidget *e) { qobject_cast<QDoubleSpinBox *>(e)->setValue(100); });
         QTRY_COMPARE_WITH_TIMEOUT(FMessages, QStringList{WriteError()}, 5000);
-        QCOMPARE(FMessages.first(), QStringLiteral("Podczas zapisu ustawień wystąpił błąd! Ponów próbę zapisu."));
+        QCOMPARE(FMessages.first(),
+                 QStringLiteral("Podczas zapisu ustawień wystąpił błąd! Ponów próbę zapisu."));
         QCOMPARE(form->FindItem(303)->text(1), QStringLiteral("25 [ms]"));
         QVERIFY(!form->Link().WriteError());
     }
@@ -187,7 +194,8 @@ private slots:
         QVERIFY(!form->PaBackGroung->isVisible());
         QVERIFY(!form->akcSetToDefault->isEnabled());
         QVERIFY(form->AkcPortSettings->isEnabled());
-        QVERIFY(sim.Start(TSimProcess::Tcp, {QStringLiteral("--firmware"), QStringLiteral("43")}, port));
+        QVERIFY(sim.Start(TSimProcess::Tcp, {QStringLiteral("--firmware"), QStringLiteral("43")},
+                          port));
         QTRY_VERIFY_WITH_TIMEOUT(form->PaBackGroung->isVisible(), 12000);
         QVERIFY(form->paInfo->isHidden());
         QCOMPARE(form->VSTreeConfig->topLevelItemCount(), groups);
@@ -200,8 +208,11 @@ private slots:
         std::unique_ptr<TFormDeviceConfig> form;
         QVERIFY(Open(sim, form, {QStringLiteral("--firmware"), QStringLiteral("107")}));
         FMessages.clear();
-        Edit(*form, 342, [](QWidget *e) { qobject_cast<QLineEdit *>(e)->setText(QStringLiteral("192.168.1.300")); });
-        QCOMPARE(FMessages, QStringList{QStringLiteral("Invalid address in the field \"IP address\"!")});
+        Edit(*form, 342, [](QWidget *e) {
+            qobject_cast<QLineEdit *>(e)->setText(QStringLiteral("192.168.1.300"));
+        });
+        QCOMPARE(FMessages,
+                 QStringList{QStringLiteral("Invalid address in the field \"IP address\"!")});
         QVERIFY(!TFormInfoSave::Current());
         const int before = int(sim.Requests().size());
         // Still polled: fresh requests go out, and no network block was written.
@@ -219,7 +230,8 @@ private slots:
         QVERIFY(Open(sim, form, {QStringLiteral("--firmware"), QStringLiteral("107")}));
         const QString file = FDir->filePath(QStringLiteral("scale.cvkt"));
         QByteArray saved;
-        QVERIFY(TConfImage::BuildConfigurationWrite(TManagerDevSettings::Instance().Conf(), 107, saved));
+        QVERIFY(TConfImage::BuildConfigurationWrite(TManagerDevSettings::Instance().Conf(), 107,
+                                                    saved));
         AnswerFileDialog(form->siSaveDialogList, file);
         form->akcSaveSettings->trigger();
         QVERIFY(QFileInfo::exists(file));
@@ -262,7 +274,8 @@ private slots:
         QCOMPARE(TFormInfoSave::Current() != nullptr, yes);
         QTest::qWait(1500);
         QCOMPARE(ConfigurationWrites(sim).size(), yes ? 2 : 1);
-        QCOMPARE(form->FindItem(303)->text(1), yes ? QStringLiteral("25 [ms]") : QStringLiteral("100 [ms]"));
+        QCOMPARE(form->FindItem(303)->text(1),
+                 yes ? QStringLiteral("25 [ms]") : QStringLiteral("100 [ms]"));
     }
 };
 

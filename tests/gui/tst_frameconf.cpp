@@ -80,15 +80,42 @@ private slots:
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QString>("button");
-        QTest::newRow("list") << 300 << "QComboBox" << " Baud rate [bps] " << "9600" << "OK";
-        QTest::newRow("spin") << 303 << "QDoubleSpinBox" << " Time out [ms] " << "25" << "OK";
-        QTest::newRow("decimal") << 333 << "QDoubleSpinBox" << " Stability - time [s] " << "0.5" << "OK";
-        QTest::newRow("hex byte") << 304 << "QLineEdit" << " End of data frame symbol - first (L) " << "00" << "OK";
-        QTest::newRow("hex list") << 320 << "QLineEdit" << " Data frame with request [HEX] " << "" << "OK";
-        QTest::newRow("address") << 342 << "QLineEdit" << " IP address " << "0.0.0.0" << "OK";
-        QTest::newRow("clock") << 310 << "QLabel" << " Memory data " << "" << "Set the time and date";
-        QTest::newRow("mask") << 312 << "QLabel" << " Activating output no. 1 " << "" << "Change settings";
-        QTest::newRow("unit kg") << 332 << "QDoubleSpinBox" << " Minimum reading [kg] " << "400" << "OK";
+        QTest::newRow("list") << 300 << "QComboBox"
+                              << " Baud rate [bps] "
+                              << "9600"
+                              << "OK";
+        QTest::newRow("spin") << 303 << "QDoubleSpinBox"
+                              << " Time out [ms] "
+                              << "25"
+                              << "OK";
+        QTest::newRow("decimal") << 333 << "QDoubleSpinBox"
+                                 << " Stability - time [s] "
+                                 << "0.5"
+                                 << "OK";
+        QTest::newRow("hex byte") << 304 << "QLineEdit"
+                                  << " End of data frame symbol - first (L) "
+                                  << "00"
+                                  << "OK";
+        QTest::newRow("hex list") << 320 << "QLineEdit"
+                                  << " Data frame with request [HEX] "
+                                  << ""
+                                  << "OK";
+        QTest::newRow("address") << 342 << "QLineEdit"
+                                 << " IP address "
+                                 << "0.0.0.0"
+                                 << "OK";
+        QTest::newRow("clock") << 310 << "QLabel"
+                               << " Memory data "
+                               << ""
+                               << "Set the time and date";
+        QTest::newRow("mask") << 312 << "QLabel"
+                              << " Activating output no. 1 "
+                              << ""
+                              << "Change settings";
+        QTest::newRow("unit kg") << 332 << "QDoubleSpinBox"
+                                 << " Minimum reading [kg] "
+                                 << "400"
+                                 << "OK";
     }
     void editorForEachKindOfNode()
     {
@@ -136,7 +163,8 @@ private slots:
         QTest::addColumn<QString>("input");
         QTest::addColumn<int>("command");
         QTest::addColumn<bool>("notice");
-        QTest::newRow("hex list") << 320 << "31,32,33,0D,0A" << int(VktFrame::CmdConfiguration) << true;
+        QTest::newRow("hex list") << 320 << "31,32,33,0D,0A" << int(VktFrame::CmdConfiguration)
+                                  << true;
         QTest::newRow("hex byte") << 304 << "0d" << int(VktFrame::CmdConfiguration) << true;
         QTest::newRow("stability") << 333 << "3.5" << int(VktFrame::CmdConfiguration) << true;
         QTest::newRow("multiplier") << 329 << "2.5" << int(VktFrame::CmdConfiguration) << true;
@@ -168,15 +196,24 @@ private slots:
             QCOMPARE(f.Conf.BFFOR_COUNT, quint8(5));
             QCOMPARE(f.Conf.FRAME_SEND.left(5), QByteArray("123\r\n"));
             break;
-        case 304: QCOMPARE(f.Conf.FIRST_END_CHAR, quint8(0x0D)); break;
-        case 333: QCOMPARE(f.Conf.STAB_TIME, quint8(35)); break;
-        case 329: QCOMPARE(f.Conf.MN_TO_KG, 2.5f); break;
-        case 342: QCOMPARE(f.Conf.IP_ADDRESS, QByteArray("\x0A\x00\x00\x01", 4)); break;
+        case 304:
+            QCOMPARE(f.Conf.FIRST_END_CHAR, quint8(0x0D));
+            break;
+        case 333:
+            QCOMPARE(f.Conf.STAB_TIME, quint8(35));
+            break;
+        case 329:
+            QCOMPARE(f.Conf.MN_TO_KG, 2.5f);
+            break;
+        case 342:
+            QCOMPARE(f.Conf.IP_ADDRESS, QByteArray("\x0A\x00\x00\x01", 4));
+            break;
         case 311:
             // Firmware above 32: the 12-byte command.
             QCOMPARE(f.Link.PendingFrame().size(), 12);
             break;
-        default: break;
+        default:
+            break;
         }
     }
 
@@ -200,9 +237,11 @@ private slots:
         QTest::addColumn<QString>("input");
         QTest::addColumn<int>("kind");
         QTest::addColumn<QString>("message");
-        QTest::newRow("21 bytes") << 320 << "01,02,03,04,05,06,07,08,09,0A,0B,0C,0D,0E,0F,10,11,12,13,14,15"
-                                  << int(TFormAppMessages::TKind::Warning) << "Data frame is too large to be sent!";
-        QTest::newRow("6 bytes") << 325 << "01,02,03,04,05,06" << int(TFormAppMessages::TKind::Warning)
+        QTest::newRow("21 bytes")
+            << 320 << "01,02,03,04,05,06,07,08,09,0A,0B,0C,0D,0E,0F,10,11,12,13,14,15"
+            << int(TFormAppMessages::TKind::Warning) << "Data frame is too large to be sent!";
+        QTest::newRow("6 bytes") << 325 << "01,02,03,04,05,06"
+                                 << int(TFormAppMessages::TKind::Warning)
                                  << "Data frame is too large to be sent!";
         QTest::newRow("address") << 342 << "192.168.1.300" << int(TFormAppMessages::TKind::Error)
                                  << "Invalid address in the field \"IP address\"!";
@@ -216,14 +255,16 @@ private slots:
         QFETCH(int, kind);
         QFETCH(QString, message);
         TFixture f;
-        const QByteArray before = f.Conf.IP_ADDRESS + f.Conf.IP_GATE + f.Conf.FRAME_SEND + f.Conf.BUF_BEGIN_DATA;
+        const QByteArray before =
+            f.Conf.IP_ADDRESS + f.Conf.IP_GATE + f.Conf.FRAME_SEND + f.Conf.BUF_BEGIN_DATA;
         TFrameConf frame(nullptr, f.Link, f.Conf, node);
         auto *edit = qobject_cast<QLineEdit *>(frame.Editor());
         edit->setText(input);
         pressOk(frame);
         QCOMPARE(FMessages, QStringList{message});
         QCOMPARE(int(FKinds.value(0)), kind);
-        QCOMPARE(f.Conf.IP_ADDRESS + f.Conf.IP_GATE + f.Conf.FRAME_SEND + f.Conf.BUF_BEGIN_DATA, before);
+        QCOMPARE(f.Conf.IP_ADDRESS + f.Conf.IP_GATE + f.Conf.FRAME_SEND + f.Conf.BUF_BEGIN_DATA,
+                 before);
         QCOMPARE(f.Link.PendingType(), int(TVkktTrans::TypeIdentification));
         QVERIFY(!TFormInfoSave::Current());
         QCOMPARE(edit->text(), input);
@@ -251,7 +292,8 @@ private slots:
         auto *combo = qobject_cast<QComboBox *>(frame.Editor());
         combo->setCurrentIndex(combo->findText(QStringLiteral("115200")));
         pressOk(frame);
-        QCOMPARE(TVKTConf::SelectionText(f.Conf.BaudRateList, f.Conf.ID_BAUD_RATE), QStringLiteral("115200"));
+        QCOMPARE(TVKTConf::SelectionText(f.Conf.BaudRateList, f.Conf.ID_BAUD_RATE),
+                 QStringLiteral("115200"));
         QCOMPARE(f.Link.PendingType(), int(TVkktTrans::TypeWrite));
     }
 
@@ -294,6 +336,8 @@ private slots:
     {
         QFETCH(bool, confirm);
         TFixture f;
+        // As a configuration read leaves it: the mask setter ticks the list.
+        f.Conf.SetAddTag(0x0A, 0);
         const QByteArray before = f.Conf.ADD_TAG;
         TFrameConf frame(nullptr, f.Link, f.Conf, 331);
         QString header;
@@ -316,7 +360,8 @@ private slots:
             QCOMPARE(f.Conf.ADD_TAG.left(2), QByteArray("\x0E\x00", 2));
             QCOMPARE(f.Link.PendingType(), int(TVkktTrans::TypeWrite));
             QVERIFY(TFormInfoSave::Current());
-            QCOMPARE(qobject_cast<QLabel *>(frame.Editor())->text(), TVKTConf::MaskText(f.Conf.AddTagList));
+            QCOMPARE(qobject_cast<QLabel *>(frame.Editor())->text(),
+                     TVKTConf::MaskText(f.Conf.AddTagList));
         } else {
             QCOMPARE(f.Conf.ADD_TAG, before);
             QCOMPARE(f.Link.PendingType(), int(TVkktTrans::TypeIdentification));

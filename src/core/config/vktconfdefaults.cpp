@@ -54,12 +54,7 @@ void TVKTConf::ResetDefaults()
 
     SetMnToKg(1.0f);
     SetIdFileRecType(1);
-    // Through the setters, so that the lists' tick marks follow the masks.
-    SetTransScrOn1(0, 0);
-    SetTransScrOff1(0, 0);
-    SetTransScrOn2(0, 0);
-    SetTransScrOff2(0, 0);
-    SetAddTag(0x0A, 0);
+    ADD_TAG[0] = char(0x0A);
     SetMinMass(400);
     STAB_TIME = 35;
     STAB_MIN_FRAME = 4;

@@ -26,14 +26,15 @@
 
 namespace {
 constexpr int NoFrameId = 100;
-constexpr int ConfPanelWidth = 250;
+// Wide enough for the longer parameter names of the other languages.
+constexpr int ConfPanelWidth = 300;
 constexpr int NodeRole = Qt::UserRole;
 constexpr int RootRole = Qt::UserRole + 1;
 
 // The firmware versions whose parameter tree is known.
 bool knownVersion(int v)
 {
-    static const int versions[] = {20, 21, 22, 23, 24, 27, 33, 39, 40, 41, 43, 48,
+    static const int versions[] = {20, 21, 22, 23, 24,  27,  33,  39,  40,  41,  43, 48,
                                    49, 52, 53, 54, 104, 106, 107, 108, 109, 110, 111};
     return std::find(std::begin(versions), std::end(versions), v) != std::end(versions);
 }
@@ -49,7 +50,7 @@ TFormDeviceConfig::TFormDeviceConfig(QWidget *parent) : QDialog(parent)
     setObjectName(QStringLiteral("FormDeviceConfig"));
     setModal(true);
     setWindowFlag(Qt::WindowMaximizeButtonHint);
-    resize(880, 600);
+    resize(1040, 640);
     setMinimumSize(640, 420);
 
     CreateActions();
@@ -69,7 +70,7 @@ TFormDeviceConfig::TFormDeviceConfig(QWidget *parent) : QDialog(parent)
     VSTreeConfig->setColumnCount(2);
     VSTreeConfig->header()->setSectionResizeMode(0, QHeaderView::Interactive);
     VSTreeConfig->header()->setStretchLastSection(true);
-    VSTreeConfig->setColumnWidth(0, 330);
+    VSTreeConfig->setColumnWidth(0, 400);
     VSTreeConfig->setAlternatingRowColors(true);
     paConf = new QWidget(PaBackGroung);
     paConf->setObjectName(QStringLiteral("paConf"));
@@ -81,10 +82,15 @@ TFormDeviceConfig::TFormDeviceConfig(QWidget *parent) : QDialog(parent)
     background->addWidget(VSTreeConfig, 1);
     background->addWidget(paConf);
 
+    // The body keeps its place while the background panel is hidden, so the bar stays on top.
+    auto *body = new QWidget(this);
+    auto *bodyLayout = new QVBoxLayout(body);
+    bodyLayout->setContentsMargins(0, 0, 0, 0);
+    bodyLayout->addWidget(PaBackGroung);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(RibbonBar);
-    layout->addWidget(PaBackGroung, 1);
+    layout->addWidget(body, 1);
 
     paInfo = new QLabel(this);
     paInfo->setObjectName(QStringLiteral("paInfo"));
@@ -141,7 +147,8 @@ void TFormDeviceConfig::CreateActions()
     };
     AkcPortSettings = make("AkcPortSettings", &TFormDeviceConfig::AkcPortSettingsExecute);
     akcSaveSettings = make("akcSaveSettings", &TFormDeviceConfig::akcSaveSettingsExecute);
-    akcLoadConfigFromFile = make("akcLoadConfigFromFile", &TFormDeviceConfig::akcLoadConfigFromFileExecute);
+    akcLoadConfigFromFile =
+        make("akcLoadConfigFromFile", &TFormDeviceConfig::akcLoadConfigFromFileExecute);
     akcSetToDefault = make("akcSetToDefault", &TFormDeviceConfig::akcSetToDefaultExecute);
     actSetToDefaultNet = make("actSetToDefaultNet", &TFormDeviceConfig::actSetToDefaultNetExecute);
     akcClose = make("akcClose", &TFormDeviceConfig::akcCloseExecute);
@@ -200,7 +207,8 @@ void TFormDeviceConfig::AkcPortSettingsExecute()
 
 void TFormDeviceConfig::akcSaveSettingsExecute()
 {
-    if (siSaveDialogList->exec() != QDialog::Accepted || siSaveDialogList->selectedFiles().isEmpty())
+    if (siSaveDialogList->exec() != QDialog::Accepted ||
+        siSaveDialogList->selectedFiles().isEmpty())
         return;
     TManagerDevSettings::Instance().SaveToFile(siSaveDialogList->selectedFiles().constFirst());
 }
@@ -208,7 +216,8 @@ void TFormDeviceConfig::akcSaveSettingsExecute()
 void TFormDeviceConfig::akcLoadConfigFromFileExecute()
 {
     FLink->StopPolling();
-    const bool chosen = OpenDialog->exec() == QDialog::Accepted && !OpenDialog->selectedFiles().isEmpty();
+    const bool chosen =
+        OpenDialog->exec() == QDialog::Accepted && !OpenDialog->selectedFiles().isEmpty();
     const QString fileName = chosen ? OpenDialog->selectedFiles().constFirst() : QString();
     if (fileName.isEmpty() || !QFileInfo::exists(fileName)) {
         ResumePolling();
@@ -333,7 +342,8 @@ void TFormDeviceConfig::ShowOffline()
 
 void TFormDeviceConfig::SetOnlineActions(bool enabled)
 {
-    for (QAction *action : {akcSetToDefault, actSetToDefaultNet, akcSaveSettings, akcLoadConfigFromFile})
+    for (QAction *action :
+         {akcSetToDefault, actSetToDefaultNet, akcSaveSettings, akcLoadConfigFromFile})
         action->setEnabled(enabled);
 }
 
@@ -347,6 +357,7 @@ void TFormDeviceConfig::FillTree()
         QFont bold = top->font(0);
         bold.setBold(true);
         top->setFont(0, bold);
+        top->setFirstColumnSpanned(true);
         for (const auto &node : group->Items) {
             auto *child = new QTreeWidgetItem(top, {node->Caption, node->ValueText});
             child->setData(0, NodeRole, node->Id);

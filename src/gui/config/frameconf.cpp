@@ -49,12 +49,22 @@ TSpinRange spinRange(int id)
     constexpr double int32Low = std::numeric_limits<qint32>::min();
     constexpr double int32High = std::numeric_limits<qint32>::max();
     switch (id) {
-    case 303: case 349: return {0, 65535, 0};
-    case 311: return {0, 4294967295.0, 0};
-    case 322: case 323: case 324: case 334: return {0, 255, 0};
-    case 329: return {-1e9, 1e9, 3};
-    case 333: return {0, 25.5, 1};
-    default: return {int32Low, int32High, 0};
+    case 303:
+    case 349:
+        return {0, 65535, 0};
+    case 311:
+        return {0, 4294967295.0, 0};
+    case 322:
+    case 323:
+    case 324:
+    case 334:
+        return {0, 255, 0};
+    case 329:
+        return {-1e9, 1e9, 3};
+    case 333:
+        return {0, 25.5, 1};
+    default:
+        return {int32Low, int32High, 0};
     }
 }
 
@@ -130,7 +140,8 @@ TFrameConf::TFrameConf(QWidget *parent, TVkktTrans &link, TVKTConf &conf, int no
     row->addStretch();
     row->addWidget(btnOk);
     box->addLayout(row);
-    btnOk->setFixedWidth(FButtonAction == akcSetDateTime ? ClockButtonWidth : ButtonWidth);
+    // Wider where a language's caption needs it.
+    btnOk->setMinimumWidth(FButtonAction == akcSetDateTime ? ClockButtonWidth : ButtonWidth);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(2, 2, 2, 2);
@@ -180,7 +191,8 @@ void TFrameConf::CreateEditor()
         else if (kind == TEditor::HexList)
             edit->setValidator(new QRegularExpressionValidator(
                 QRegularExpression(QStringLiteral("[0-9A-Fa-f, ]*")), edit));
-        const bool disabled = kind == TEditor::Format || (FNodeId == 305 && FConf.FIRST_END_CHAR == 0);
+        const bool disabled =
+            kind == TEditor::Format || (FNodeId == 305 && FConf.FIRST_END_CHAR == 0);
         edit->setEnabled(!disabled);
         btnOk->setEnabled(!disabled);
         connect(edit, &QLineEdit::returnPressed, this, [this] {
@@ -265,7 +277,8 @@ void TFrameConf::akcOkExecute()
     }
     const TConfParameters::TResult result = TConfParameters::Store(FConf, FNodeId, text);
     if (!result.Ok()) {
-        const QString message = TConfParameters::ErrorText(result.Error, GroupBoxButton->title().trimmed());
+        const QString message =
+            TConfParameters::ErrorText(result.Error, GroupBoxButton->title().trimmed());
         if (result.Error == TConfParameters::TError::TooManyBytes)
             ShowWarning(message);
         else

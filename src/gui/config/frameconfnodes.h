@@ -10,7 +10,7 @@ struct TFrameConfNode
     int Id = 0;
     const char *GroupKey = nullptr;
     const char *NameKey = nullptr;
-    const char *Unit = "";       // begins with a blank when there is one
+    const char *Unit = ""; // begins with a blank when there is one
     const char *HelpKeys[2] = {};
 
     // The node's entry, or nullptr for a node the editor does not know.
