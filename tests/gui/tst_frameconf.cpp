@@ -217,6 +217,18 @@ private slots:
         }
     }
 
+    // Enter in the editor presses the button.
+    void enterInTheEditorStores()
+    {
+        TFixture f;
+        TFrameConf frame(nullptr, f.Link, f.Conf, 303);
+        auto *spin = qobject_cast<QDoubleSpinBox *>(frame.Editor());
+        spin->setValue(250);
+        QTest::keyClick(spin, Qt::Key_Return);
+        QCOMPARE(f.Conf.TIMEOUT, 250);
+        QCOMPARE(f.Link.PendingType(), int(TVkktTrans::TypeWrite));
+    }
+
     // The multiplier keeps its fraction both ways.
     void multiplierShowsItsFraction()
     {

@@ -15,6 +15,7 @@
 #include <QEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -195,10 +196,6 @@ void TFrameConf::CreateEditor()
             kind == TEditor::Format || (FNodeId == 305 && FConf.FIRST_END_CHAR == 0);
         edit->setEnabled(!disabled);
         btnOk->setEnabled(!disabled);
-        connect(edit, &QLineEdit::returnPressed, this, [this] {
-            if (btnOk->isEnabled())
-                akcOk->trigger();
-        });
         FEditor = edit;
         break;
     }
@@ -222,8 +219,10 @@ void TFrameConf::CreateEditor()
         btnOk->setEnabled(false);
         break;
     }
-    if (FEditor)
+    if (FEditor) {
         FEditor->setObjectName(QStringLiteral("Editor"));
+        FEditor->installEventFilter(this);
+    }
 }
 
 void TFrameConf::ShowValue()
@@ -372,6 +371,21 @@ void TFrameConf::RetranslateUi()
     AkcSetOutputs->setText(tr("Change settings"));
     btnOk->setText(FButtonAction->text());
     btnOk->setToolTip(FButtonAction->toolTip());
+}
+
+bool TFrameConf::eventFilter(QObject *watched, QEvent *event)
+{
+    // Enter in the editor presses the button; it goes no further, so the window's own
+    // default handling never sees it.
+    if (watched == FEditor && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            if (btnOk->isEnabled())
+                FButtonAction->trigger();
+            return true;
+        }
+    }
+    return QFrame::eventFilter(watched, event);
 }
 
 void TFrameConf::changeEvent(QEvent *event)

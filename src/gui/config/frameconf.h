@@ -45,6 +45,7 @@ public slots:
     void AkcSetOutputsExecute();
 
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void changeEvent(QEvent *event) override;
 
 private:
