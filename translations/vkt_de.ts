@@ -824,6 +824,61 @@
     </message>
 </context>
 <context>
+    <name>TFormDeviceConfig</name>
+    <message>
+        <source>This recorder&apos;s firmware version cannot be configured by this program. Nothing was sent.</source>
+        <translation>Diese Firmwareversion des Rekorders kann mit diesem Programm nicht konfiguriert werden. Es wurde nichts gesendet.</translation>
+    </message>
+    <message>
+        <source>Device configuration</source>
+        <translation>Gerätekonfiguration</translation>
+    </message>
+    <message>
+        <source>Parameter</source>
+        <translation>Parameter</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>COM port settings</source>
+        <translation>COM-Port-Einstellungen</translation>
+    </message>
+    <message>
+        <source>Save settings </source>
+        <translation>Einstellungen speichern </translation>
+    </message>
+    <message>
+        <source>Load configuration from file</source>
+        <translation>Konfiguration aus Datei laden</translation>
+    </message>
+    <message>
+        <source>Restore the default settings</source>
+        <translation>Standard wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Ethernet - restore the default</source>
+        <translation>Ethernet zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Device settings (*.cvkt)</source>
+        <translation>Geräteeinstellungen (*.cvkt)</translation>
+    </message>
+    <message>
+        <source>Save settings</source>
+        <translation>Einstellungen speichern</translation>
+    </message>
+    <message>
+        <source>Select configuration file...</source>
+        <translation>Konfigurationsdatei auswählen...</translation>
+    </message>
+</context>
+<context>
     <name>TFormFirstStart</name>
     <message>
         <source>Information </source>
@@ -1036,6 +1091,40 @@
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>TFormSetOutput</name>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameConf</name>
+    <message>
+        <source>This recorder&apos;s firmware version cannot be configured by this program. Nothing was sent.</source>
+        <translation>Diese Firmwareversion des Rekorders kann mit diesem Programm nicht konfiguriert werden. Es wurde nichts gesendet.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Set the time and date</source>
+        <translation>Datum und Uhrzeit einstellen</translation>
+    </message>
+    <message>
+        <source>Change settings</source>
+        <translation>Einstellungen ändern</translation>
     </message>
 </context>
 <context>

@@ -824,6 +824,61 @@
     </message>
 </context>
 <context>
+    <name>TFormDeviceConfig</name>
+    <message>
+        <source>This recorder&apos;s firmware version cannot be configured by this program. Nothing was sent.</source>
+        <translation>This recorder&apos;s firmware version cannot be configured by this program. Nothing was sent.</translation>
+    </message>
+    <message>
+        <source>Device configuration</source>
+        <translation>Device configuration</translation>
+    </message>
+    <message>
+        <source>Parameter</source>
+        <translation>Parameter</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>COM port settings</source>
+        <translation>COM port settings</translation>
+    </message>
+    <message>
+        <source>Save settings </source>
+        <translation>Save settings </translation>
+    </message>
+    <message>
+        <source>Load configuration from file</source>
+        <translation>Load configuration from file</translation>
+    </message>
+    <message>
+        <source>Restore the default settings</source>
+        <translation>Restore the default settings</translation>
+    </message>
+    <message>
+        <source>Ethernet - restore the default</source>
+        <translation>Ethernet - restore the default</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Device settings (*.cvkt)</source>
+        <translation>Device settings (*.cvkt)</translation>
+    </message>
+    <message>
+        <source>Save settings</source>
+        <translation>Save settings</translation>
+    </message>
+    <message>
+        <source>Select configuration file...</source>
+        <translation>Select configuration file...</translation>
+    </message>
+</context>
+<context>
     <name>TFormFirstStart</name>
     <message>
         <source>Information </source>
@@ -1036,6 +1091,40 @@
     <message>
         <source>Cancel</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>TFormSetOutput</name>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameConf</name>
+    <message>
+        <source>This recorder&apos;s firmware version cannot be configured by this program. Nothing was sent.</source>
+        <translation>This recorder&apos;s firmware version cannot be configured by this program. Nothing was sent.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Set the time and date</source>
+        <translation>Set the time and date</translation>
+    </message>
+    <message>
+        <source>Change settings</source>
+        <translation>Change settings</translation>
     </message>
 </context>
 <context>

@@ -824,6 +824,61 @@
     </message>
 </context>
 <context>
+    <name>TFormDeviceConfig</name>
+    <message>
+        <source>This recorder&apos;s firmware version cannot be configured by this program. Nothing was sent.</source>
+        <translation>Deze firmwareversie van de recorder kan met dit programma niet worden geconfigureerd. Er is niets verzonden.</translation>
+    </message>
+    <message>
+        <source>Device configuration</source>
+        <translation>Apparaatconfiguratie</translation>
+    </message>
+    <message>
+        <source>Parameter</source>
+        <translation>Parameter</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Waarde</translation>
+    </message>
+    <message>
+        <source>COM port settings</source>
+        <translation>COM-poortinstellingen</translation>
+    </message>
+    <message>
+        <source>Save settings </source>
+        <translation>Instellingen opslaan </translation>
+    </message>
+    <message>
+        <source>Load configuration from file</source>
+        <translation>Configuratie uit bestand laden</translation>
+    </message>
+    <message>
+        <source>Restore the default settings</source>
+        <translation>Standaard herstellen</translation>
+    </message>
+    <message>
+        <source>Ethernet - restore the default</source>
+        <translation>Ethernet herstellen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>Device settings (*.cvkt)</source>
+        <translation>Apparaatinstellingen (*.cvkt)</translation>
+    </message>
+    <message>
+        <source>Save settings</source>
+        <translation>Instellingen opslaan</translation>
+    </message>
+    <message>
+        <source>Select configuration file...</source>
+        <translation>Configuratiebestand kiezen...</translation>
+    </message>
+</context>
+<context>
     <name>TFormFirstStart</name>
     <message>
         <source>Information </source>
@@ -1036,6 +1091,40 @@
     <message>
         <source>Cancel</source>
         <translation>Annuleren</translation>
+    </message>
+</context>
+<context>
+    <name>TFormSetOutput</name>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameConf</name>
+    <message>
+        <source>This recorder&apos;s firmware version cannot be configured by this program. Nothing was sent.</source>
+        <translation>Deze firmwareversie van de recorder kan met dit programma niet worden geconfigureerd. Er is niets verzonden.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Opslaan</translation>
+    </message>
+    <message>
+        <source>Set the time and date</source>
+        <translation>Datum en tijd instellen</translation>
+    </message>
+    <message>
+        <source>Change settings</source>
+        <translation>Instellingen wijzigen</translation>
     </message>
 </context>
 <context>

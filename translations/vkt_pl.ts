@@ -824,6 +824,61 @@
     </message>
 </context>
 <context>
+    <name>TFormDeviceConfig</name>
+    <message>
+        <source>This recorder&apos;s firmware version cannot be configured by this program. Nothing was sent.</source>
+        <translation>Tej wersji oprogramowania rejestratora nie można konfigurować tym programem. Nic nie zostało wysłane.</translation>
+    </message>
+    <message>
+        <source>Device configuration</source>
+        <translation>Konfiguracja urządzenia</translation>
+    </message>
+    <message>
+        <source>Parameter</source>
+        <translation>Parametr</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wartość</translation>
+    </message>
+    <message>
+        <source>COM port settings</source>
+        <translation>Ustawienia portu COM</translation>
+    </message>
+    <message>
+        <source>Save settings </source>
+        <translation>Zapisz ustawienia </translation>
+    </message>
+    <message>
+        <source>Load configuration from file</source>
+        <translation>Wczytaj konfigurację z pliku</translation>
+    </message>
+    <message>
+        <source>Restore the default settings</source>
+        <translation>Przywróć ustawienia domyślne</translation>
+    </message>
+    <message>
+        <source>Ethernet - restore the default</source>
+        <translation>Ethernet - przywróć domyślne</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>Device settings (*.cvkt)</source>
+        <translation>Ustawienia urządzenia (*.cvkt)</translation>
+    </message>
+    <message>
+        <source>Save settings</source>
+        <translation>Zapisz ustawienia</translation>
+    </message>
+    <message>
+        <source>Select configuration file...</source>
+        <translation>Wybierz plik konfiguracji...</translation>
+    </message>
+</context>
+<context>
     <name>TFormFirstStart</name>
     <message>
         <source>Information </source>
@@ -1036,6 +1091,40 @@
     <message>
         <source>Cancel</source>
         <translation>Anuluj</translation>
+    </message>
+</context>
+<context>
+    <name>TFormSetOutput</name>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameConf</name>
+    <message>
+        <source>This recorder&apos;s firmware version cannot be configured by this program. Nothing was sent.</source>
+        <translation>Tej wersji oprogramowania rejestratora nie można konfigurować tym programem. Nic nie zostało wysłane.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Zapisz</translation>
+    </message>
+    <message>
+        <source>Set the time and date</source>
+        <translation>Ustaw datę i godzinę</translation>
+    </message>
+    <message>
+        <source>Change settings</source>
+        <translation>Zmień ustawienia</translation>
     </message>
 </context>
 <context>

@@ -1,4 +1,5 @@
 #include "app/formmainvkt.h"
+#include "config/formdeviceconfig.h"
 #include "helper/errorreport.h"
 #include "ui/formappmessages.h"
 #include "ui/widgetbinding.h"
@@ -12,6 +13,8 @@ int main(int argc, char *argv[])
     QApplication::setOrganizationName(QStringLiteral("VKT"));
     RegisterWidgetBindings();
     TErrorReport::SetHandler([](const QString &text) { ShowError(text); });
+    TFormMainVKT::SetDeviceConfigRunner(
+        [](QWidget *parent) { TFormDeviceConfig::Execute(parent); });
     TFormMainVKT window;
     window.show();
     return app.exec();

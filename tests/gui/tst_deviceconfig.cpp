@@ -1,3 +1,4 @@
+#include "app/formmainvkt.h"
 #include "config/confimage.h"
 #include "config/formdeviceconfig.h"
 #include "config/frameconf.h"
@@ -246,6 +247,34 @@ private slots:
         const QStringList writes = ConfigurationWrites(sim);
         QCOMPARE(writes.size(), 2);
         QCOMPARE(Bytes(writes.last()), saved);
+    }
+
+    void mainWindowCommandOpensTheWindow()
+    {
+        // The main window brings its own string table and language dispatcher.
+        FLang.reset();
+        FResources.reset();
+        TItemProgSettings &s = TManagerProgSettings::Instance().Settings();
+        s.DeviceIsTcp = true;
+        s.DeviceAddress = QStringLiteral("127.0.0.1");
+        s.DevicePort = QStringLiteral("1");
+        TManagerProgSettings::Instance().SaveSettings();
+        TFormMainVKT::SetDeviceConfigRunner(
+            [](QWidget *parent) { TFormDeviceConfig::Execute(parent); });
+        {
+            TFormMainVKT main;
+            QVERIFY(main.akcSettingsVKT->isEnabled());
+            bool offline = false;
+            QTimer::singleShot(300, this, [&] {
+                auto *form = qobject_cast<TFormDeviceConfig *>(QApplication::activeModalWidget());
+                QVERIFY(form);
+                offline = form->paInfo->isVisible();
+                form->akcClose->trigger();
+            });
+            main.akcSettingsVKT->trigger();
+            QVERIFY(offline);
+        }
+        TFormMainVKT::SetDeviceConfigRunner({});
     }
 
     void defaultsQuestion_data()
