@@ -6,6 +6,7 @@
 #include "helper/helpfunctions.h"
 #include "helper/programfolder.h"
 #include "link/vkkttrans.h"
+#include "settings/formcomportsettings.h"
 #include "settings/managerprogsettings.h"
 #include "simprocess.h"
 #include "ui/datamodulelang.h"
@@ -14,12 +15,14 @@
 #include "ui/formresources.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDoubleSpinBox>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -147,6 +150,35 @@ private slots:
         form->VSTreeConfig->setCurrentItem(form->VSTreeConfig->topLevelItem(0));
         QVERIFY(!form->CurrentFrame());
         QCOMPARE(form->CurrentFrameId(), 100);
+    }
+
+    // No COM port named: the port settings come up first, and TCP chosen there reaches the
+    // recorder.
+    void portSettingsFirstWhenNoPortIsNamed()
+    {
+        TSimProcess sim;
+        QVERIFY(sim.Start(TSimProcess::Tcp, {QStringLiteral("--firmware"), QStringLiteral("43")}));
+        TItemProgSettings &s = TManagerProgSettings::Instance().Settings();
+        s.DeviceIsTcp = false;
+        s.DeviceComPort.clear();
+        bool asked = false;
+        QTimer::singleShot(300, this, [&] {
+            auto *dialog = qobject_cast<TFormComPortSettings *>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            asked = true;
+            dialog->chbIsTcp->setChecked(true);
+            dialog->edtAddress->setText(QStringLiteral("127.0.0.1"));
+            dialog->sePort->setValue(sim.Port());
+            QTest::mouseClick(dialog->btnOk, Qt::LeftButton);
+        });
+        TFormDeviceConfig form;
+        form.show();
+        QTRY_VERIFY(asked);
+        QVERIFY(form.paInfo->isVisible());
+        QVERIFY(sim.Requests().isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(form.PaBackGroung->isVisible(), 9000);
+        QCOMPARE(form.FindItem(303)->text(1), QStringLiteral("25 [ms]"));
+        QVERIFY(s.DeviceIsTcp);
     }
 
     void timeoutEditIsWrittenAndReadBack()
