@@ -8,12 +8,10 @@
 #include "settings/formcomportsettings.h"
 #include "settings/managerprogsettings.h"
 #include "ui/formappmessages.h"
-#include "ui/forminfosave.h"
 
 #include <QAction>
 #include <QEvent>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -203,72 +201,6 @@ void TFormDeviceConfig::AkcPortSettingsExecute()
     if (TFormComPortSettings::Execute(this))
         FLink->ApplySerialSettings();
     FLink->ReconnectTimer()->start();
-}
-
-void TFormDeviceConfig::akcSaveSettingsExecute()
-{
-    if (siSaveDialogList->exec() != QDialog::Accepted ||
-        siSaveDialogList->selectedFiles().isEmpty())
-        return;
-    TManagerDevSettings::Instance().SaveToFile(siSaveDialogList->selectedFiles().constFirst());
-}
-
-void TFormDeviceConfig::akcLoadConfigFromFileExecute()
-{
-    FLink->StopPolling();
-    const bool chosen =
-        OpenDialog->exec() == QDialog::Accepted && !OpenDialog->selectedFiles().isEmpty();
-    const QString fileName = chosen ? OpenDialog->selectedFiles().constFirst() : QString();
-    if (fileName.isEmpty() || !QFileInfo::exists(fileName)) {
-        ResumePolling();
-        return;
-    }
-    if (!TManagerDevSettings::Instance().LoadFromFile(fileName)) {
-        // Part of the file may have been read: take the recorder's own configuration back.
-        FLink->QueueRead(TVkktTrans::TypeConfiguration);
-        return;
-    }
-    WriteConfiguration();
-}
-
-void TFormDeviceConfig::akcSetToDefaultExecute()
-{
-    if (!AskQuestion(qtTrId("strtxtFormDeviceConfig_003")))
-        return;
-    FLink->StopPolling();
-    TManagerDevSettings::Instance().ResetDefaults();
-    WriteConfiguration();
-}
-
-void TFormDeviceConfig::actSetToDefaultNetExecute()
-{
-    if (!AskQuestion(qtTrId("strtxtFormDeviceConfig_003")))
-        return;
-    FLink->StopPolling();
-    TManagerDevSettings::Instance().ResetNetworkDefaults();
-    FLink->QueueNetworkWrite();
-    ShowSavingNotice();
-}
-
-void TFormDeviceConfig::WriteConfiguration()
-{
-    if (!FLink->QueueConfigurationWrite()) {
-        ShowError(tr("This recorder's firmware version cannot be configured by this program. "
-                     "Nothing was sent."));
-        FLink->QueueRead(TVkktTrans::TypeConfiguration);
-        return;
-    }
-    ShowSavingNotice();
-}
-
-void TFormDeviceConfig::ResumePolling()
-{
-    FLink->QueueRead(TVkktTrans::TypeIdentification);
-}
-
-void TFormDeviceConfig::ShowSavingNotice()
-{
-    TFormInfoSave::ShowNotice(qtTrId("strtxtFormInfo_001"), true);
 }
 
 void TFormDeviceConfig::akcCreateConfFrameExecute()
