@@ -163,10 +163,12 @@ void TestVktDevBTrans::downloadModes()
 
 void TestVktDevBTrans::longestFrameIsDownloaded()
 {
+    // The 1051-byte reply arrives as 1040 bytes and then 11: more than a 1030-byte buffer
+    // limit would keep while waiting for the rest.
     TSimProcess sim;
     QVERIFY(sim.Start(TSimProcess::Tcp, {QStringLiteral("--records"), QStringLiteral("3"),
                                          QStringLiteral("--long-frame"), QStringLiteral("1"),
-                                         QStringLiteral("--chunk"), QStringLiteral("300")}));
+                                         QStringLiteral("--chunk"), QStringLiteral("1040")}));
     TItemGetData request;
     request.Mode = TItemGetData::ModeAll;
     TReceived received;
