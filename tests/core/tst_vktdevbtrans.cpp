@@ -34,6 +34,7 @@ private slots:
     void cleanup();
     void downloadModes_data();
     void downloadModes();
+    void lastMinutesAreDownloaded();
     void longestFrameIsDownloaded();
     void badReplyEndsTheDownloadWithAnError_data();
     void badReplyEndsTheDownloadWithAnError();
@@ -159,6 +160,23 @@ void TestVktDevBTrans::downloadModes()
     }
     QTest::qWait(50);
     QCOMPARE(sim.Requests(), requests);
+}
+
+void TestVktDevBTrans::lastMinutesAreDownloaded()
+{
+    // Records stamped 150, 90 and 30 s ago and 30 and 90 s ahead; the last two minutes hold two.
+    const QDateTime now = QDateTime::currentDateTime();
+    TSimProcess sim;
+    QVERIFY(sim.Start(TSimProcess::Tcp,
+                      {QStringLiteral("--records"), QStringLiteral("5"), QStringLiteral("--start"),
+                       now.addSecs(-150).toString(Qt::ISODate)}));
+    TItemGetData request;
+    request.Mode = TItemGetData::ModeLastMinutes;
+    request.To = now;
+    request.From = now.addSecs(-120);
+    TReceived received;
+    QVERIFY(Download(sim, TSimProcess::Tcp, request, received));
+    QCOMPARE(received.Indexes, (QList<qint32>{1, 2}));
 }
 
 void TestVktDevBTrans::longestFrameIsDownloaded()
