@@ -1,4 +1,9 @@
+#include "helper/programfolder.h"
+#include "projects/itemproject.h"
+#include "projects/managerprojects.h"
 #include "simprocess.h"
+
+#include <QDir>
 
 #include <QElapsedTimer>
 #include <QJsonArray>
@@ -62,6 +67,7 @@ private slots:
     void downloadWritesNewestFirst_data() { addEndpoints(); }
     void downloadWritesNewestFirst();
     void downloadToFileAsText();
+    void downloadDecodedByAProject();
     void failsCleanlyWhenNothingAnswers_data();
     void failsCleanlyWhenNothingAnswers();
     void badArgumentsAreRefused_data();
@@ -173,6 +179,39 @@ void TestVktCli::downloadToFileAsText()
     QCOMPARE(lines.at(0), QStringLiteral("Id;Date;Time;Data [HEX]"));
     QVERIFY(lines.at(1).startsWith(QLatin1String("3;2024-01-01;08:02:00;")));
     QVERIFY(lines.at(2).startsWith(QLatin1String("2;2024-01-01;08:01:00;")));
+}
+
+void TestVktCli::downloadDecodedByAProject()
+{
+    QTemporaryDir dir;
+    TProgramFolder::SetPathForTests(dir.path());
+    QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("Projects/Scales"))));
+    TItemProject project;
+    project.Name = QStringLiteral("scale.pvkt");
+    project.CategoryPath = QStringLiteral("Projects\\Scales");
+    project.LpFromVkt = false;
+    for (const auto &[name, start, stop, type] :
+         {std::tuple{"State", 0, 1, 0}, std::tuple{"Mass", 6, 13, 0}, std::tuple{"Unit", 15, 16, 1}}) {
+        auto c = std::make_unique<TItemCondition>();
+        c->Name = QString::fromLatin1(name);
+        c->StartByte = start;
+        c->StopByte = stop;
+        c->CodeType = type;
+        project.Conditions.push_back(std::move(c));
+    }
+    QVERIFY(TManagerProjects::Instance().SaveProject(project));
+    TManagerProjects::ReleaseInstance();
+    TProgramFolder::SetPathForTests(QString());
+
+    TSimProcess sim;
+    QVERIFY(sim.Start(TSimProcess::Tcp, {QStringLiteral("--records"), QStringLiteral("2")}));
+    TCliRun r = runCli(with(QStringLiteral("download"), sim.CliLink(TSimProcess::Tcp),
+                            {QStringLiteral("--all"), QStringLiteral("--project"),
+                             dir.filePath(QStringLiteral("Projects/Scales/scale.pvkt"))}));
+    QVERIFY2(r.Finished && r.ExitCode == 0, qPrintable(r.Err));
+    QCOMPARE(r.Out, QStringLiteral("Date;Time;State;Mass;Unit\r\n"
+                                   "2024-01-01;08:00:00;US;0001.000;6B 67 \r\n"
+                                   "2024-01-01;08:01:00;ST;0001.037;6B 67 \r\n"));
 }
 
 void TestVktCli::failsCleanlyWhenNothingAnswers_data()

@@ -34,6 +34,7 @@ private slots:
     void cleanup();
     void downloadModes_data();
     void downloadModes();
+    void lastMinutesAreDownloaded();
     void longestFrameIsDownloaded();
     void badReplyEndsTheDownloadWithAnError_data();
     void badReplyEndsTheDownloadWithAnError();
@@ -161,12 +162,31 @@ void TestVktDevBTrans::downloadModes()
     QCOMPARE(sim.Requests(), requests);
 }
 
+void TestVktDevBTrans::lastMinutesAreDownloaded()
+{
+    // Records stamped 150, 90 and 30 s ago and 30 and 90 s ahead; the last two minutes hold two.
+    const QDateTime now = QDateTime::currentDateTime();
+    TSimProcess sim;
+    QVERIFY(sim.Start(TSimProcess::Tcp,
+                      {QStringLiteral("--records"), QStringLiteral("5"), QStringLiteral("--start"),
+                       now.addSecs(-150).toString(Qt::ISODate)}));
+    TItemGetData request;
+    request.Mode = TItemGetData::ModeLastMinutes;
+    request.To = now;
+    request.From = now.addSecs(-120);
+    TReceived received;
+    QVERIFY(Download(sim, TSimProcess::Tcp, request, received));
+    QCOMPARE(received.Indexes, (QList<qint32>{1, 2}));
+}
+
 void TestVktDevBTrans::longestFrameIsDownloaded()
 {
+    // The 1051-byte reply arrives as 1040 bytes and then 11: more than a 1030-byte buffer
+    // limit would keep while waiting for the rest.
     TSimProcess sim;
     QVERIFY(sim.Start(TSimProcess::Tcp, {QStringLiteral("--records"), QStringLiteral("3"),
                                          QStringLiteral("--long-frame"), QStringLiteral("1"),
-                                         QStringLiteral("--chunk"), QStringLiteral("300")}));
+                                         QStringLiteral("--chunk"), QStringLiteral("1040")}));
     TItemGetData request;
     request.Mode = TItemGetData::ModeAll;
     TReceived received;

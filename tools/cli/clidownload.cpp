@@ -3,10 +3,13 @@
 #include "clioptions.h"
 #include "clitable.h"
 #include "data/itemvkkt.h"
+#include "data/usevktfile.h"
 #include "helper/errorreport.h"
 #include "link/itemgetdata.h"
 #include "link/managerdevb.h"
 #include "link/vktdevbtrans.h"
+#include "projects/itemproject.h"
+#include "projects/managerprojects.h"
 #include "ui/formresources.h"
 
 #include <QEventLoop>
@@ -38,6 +41,77 @@ TItemGetData requestOf(const TCliOptions &o)
         r.From = r.To.addSecs(-60LL * o.Minutes);
     }
     return r;
+}
+
+QString dateText(const TItemVKKT &r)
+{
+    return r.TimeStamp.toString(QStringLiteral("yyyy-MM-dd"));
+}
+
+QString timeText(const TItemVKKT &r)
+{
+    return r.TimeStamp.toString(QStringLiteral("HH:mm:ss"));
+}
+
+bool loadProject(const QString &fileName, TItemProject &project, QString *error)
+{
+    const QFileInfo info(fileName);
+    if (!info.isFile()) {
+        *error = QStringLiteral("no such project file: %1").arg(fileName);
+        return false;
+    }
+    project.CategoryPath = info.absolutePath();
+    project.Name = info.fileName();
+    TResultRec result;
+    TManagerProjects::Instance().LoadProject(project, true, result);
+    if (!result.Ok) {
+        *error = result.Message.isEmpty() ? QStringLiteral("cannot read %1").arg(fileName)
+                                          : result.Message;
+        return false;
+    }
+    return true;
+}
+
+// The columns the data window shows for the project: the recorder fields it chooses, then one
+// column per condition (the frame in hexadecimal when it has none).
+void decodedTable(const TItemProject &project, const TRecords &records, TCliTable &table)
+{
+    QStringList header;
+    if (project.LpFromVkt)
+        header << caption("strtxtFormData_002", "Id");
+    if (project.DateFromVkt)
+        header << caption("strtxtFormData_003", "Date");
+    if (project.TimeFromVkt)
+        header << caption("strtxtFormData_004", "Time");
+    if (project.Conditions.empty())
+        header << caption("strtxtFormData_005", "Data [HEX]");
+    for (const auto &c : project.Conditions)
+        header << c->Name;
+    table.AddRow(header);
+    for (const auto &r : records) {
+        QStringList row;
+        if (project.LpFromVkt)
+            row << QString::number(r->Number);
+        if (project.DateFromVkt)
+            row << dateText(*r);
+        if (project.TimeFromVkt)
+            row << timeText(*r);
+        if (project.Conditions.empty())
+            row << QString::fromLatin1(r->FrameBytes.toHex().toUpper());
+        r->Conditions.clear();
+        for (const auto &c : project.Conditions) {
+            auto copy = std::make_unique<TItemCondition>();
+            copy->Name = c->Name;
+            copy->StartByte = c->StartByte;
+            copy->StopByte = c->StopByte;
+            copy->CodeType = c->CodeType;
+            r->Conditions.push_back(std::move(copy));
+        }
+        TUseVKTFile::DecodeRecord(*r);
+        for (const auto &c : r->Conditions)
+            row << c->Value;
+        table.AddRow(row);
+    }
 }
 
 // Connects device B, downloads and collects the records, newest in front. False with a message.
@@ -101,20 +175,28 @@ bool download(const TCliOptions &options, TRecords &records, QString *error)
 namespace CliCommands {
 int Download(const TCliOptions &options)
 {
-    TRecords records;
+    TItemProject project;
     QString error;
+    if (!options.Project.isEmpty() && !loadProject(options.Project, project, &error)) {
+        TErrorReport::ReportError(error);
+        return 1;
+    }
+    TRecords records;
     if (!download(options, records, &error)) {
         TErrorReport::ReportError(error);
         return 1;
     }
     TCliTable table;
-    table.AddRow({caption("strtxtFormData_002", "Id"), caption("strtxtFormData_003", "Date"),
-                  caption("strtxtFormData_004", "Time"),
-                  caption("strtxtFormData_005", "Data [HEX]")});
-    for (const auto &r : records)
-        table.AddRow({QString::number(r->Number), r->TimeStamp.toString(QStringLiteral("yyyy-MM-dd")),
-                      r->TimeStamp.toString(QStringLiteral("HH:mm:ss")),
-                      QString::fromLatin1(r->FrameBytes.toHex().toUpper())});
+    if (options.Project.isEmpty()) {
+        table.AddRow({caption("strtxtFormData_002", "Id"), caption("strtxtFormData_003", "Date"),
+                      caption("strtxtFormData_004", "Time"),
+                      caption("strtxtFormData_005", "Data [HEX]")});
+        for (const auto &r : records)
+            table.AddRow({QString::number(r->Number), dateText(*r), timeText(*r),
+                          QString::fromLatin1(r->FrameBytes.toHex().toUpper())});
+    } else {
+        decodedTable(project, records, table);
+    }
     const bool csv = options.Format.isEmpty()
                          ? QFileInfo(options.Output).suffix().compare(QLatin1String("csv"),
                                                                       Qt::CaseInsensitive) == 0

@@ -2,6 +2,7 @@
 
 #include "config/managerdevsettings.h"
 #include "link/vkkttrans.h"
+#include "ui/formresources.h"
 
 #include <QEventLoop>
 #include <QTimer>
@@ -36,7 +37,9 @@ bool TCliMainLink::WaitForPass(QString *error)
     case Pass:
         return true;
     case Lost:
-        *error = QStringLiteral("Lost connection with device");
+        *error = TFormResources::Text("strtxtFormDeviceConfig_001");
+        if (error->isEmpty())
+            *error = QStringLiteral("Lost connection with device");
         return false;
     case Failed:
         *error = QStringLiteral("connection failed: %1").arg(FLinkError);
