@@ -677,6 +677,29 @@
     </message>
 </context>
 <context>
+    <name>TConfParameters</name>
+    <message>
+        <source>There is no such parameter.</source>
+        <translation>Diesen Parameter gibt es nicht.</translation>
+    </message>
+    <message>
+        <source>%1: this parameter cannot be changed now.</source>
+        <translation>%1: Dieser Parameter kann jetzt nicht geändert werden.</translation>
+    </message>
+    <message>
+        <source>%1: no such value.</source>
+        <translation>%1: Diesen Wert gibt es nicht.</translation>
+    </message>
+    <message>
+        <source>%1: the value is not a valid number.</source>
+        <translation>%1: Der Wert ist keine gültige Zahl.</translation>
+    </message>
+    <message>
+        <source>%1: the value is out of range.</source>
+        <translation>%1: Der Wert liegt außerhalb des zulässigen Bereichs.</translation>
+    </message>
+</context>
+<context>
     <name>TFormAbout</name>
     <message>
         <source>About program</source>

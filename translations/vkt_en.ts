@@ -677,6 +677,29 @@
     </message>
 </context>
 <context>
+    <name>TConfParameters</name>
+    <message>
+        <source>There is no such parameter.</source>
+        <translation>There is no such parameter.</translation>
+    </message>
+    <message>
+        <source>%1: this parameter cannot be changed now.</source>
+        <translation>%1: this parameter cannot be changed now.</translation>
+    </message>
+    <message>
+        <source>%1: no such value.</source>
+        <translation>%1: no such value.</translation>
+    </message>
+    <message>
+        <source>%1: the value is not a valid number.</source>
+        <translation>%1: the value is not a valid number.</translation>
+    </message>
+    <message>
+        <source>%1: the value is out of range.</source>
+        <translation>%1: the value is out of range.</translation>
+    </message>
+</context>
+<context>
     <name>TFormAbout</name>
     <message>
         <source>About program</source>

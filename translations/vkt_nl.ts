@@ -677,6 +677,29 @@
     </message>
 </context>
 <context>
+    <name>TConfParameters</name>
+    <message>
+        <source>There is no such parameter.</source>
+        <translation>Deze parameter bestaat niet.</translation>
+    </message>
+    <message>
+        <source>%1: this parameter cannot be changed now.</source>
+        <translation>%1: deze parameter kan nu niet worden gewijzigd.</translation>
+    </message>
+    <message>
+        <source>%1: no such value.</source>
+        <translation>%1: deze waarde bestaat niet.</translation>
+    </message>
+    <message>
+        <source>%1: the value is not a valid number.</source>
+        <translation>%1: de waarde is geen geldig getal.</translation>
+    </message>
+    <message>
+        <source>%1: the value is out of range.</source>
+        <translation>%1: de waarde valt buiten het toegestane bereik.</translation>
+    </message>
+</context>
+<context>
     <name>TFormAbout</name>
     <message>
         <source>About program</source>

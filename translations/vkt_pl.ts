@@ -677,6 +677,29 @@
     </message>
 </context>
 <context>
+    <name>TConfParameters</name>
+    <message>
+        <source>There is no such parameter.</source>
+        <translation>Nie ma takiego parametru.</translation>
+    </message>
+    <message>
+        <source>%1: this parameter cannot be changed now.</source>
+        <translation>%1: tego parametru nie można teraz zmienić.</translation>
+    </message>
+    <message>
+        <source>%1: no such value.</source>
+        <translation>%1: nie ma takiej wartości.</translation>
+    </message>
+    <message>
+        <source>%1: the value is not a valid number.</source>
+        <translation>%1: wartość nie jest poprawną liczbą.</translation>
+    </message>
+    <message>
+        <source>%1: the value is out of range.</source>
+        <translation>%1: wartość jest poza dozwolonym zakresem.</translation>
+    </message>
+</context>
+<context>
     <name>TFormAbout</name>
     <message>
         <source>About program</source>

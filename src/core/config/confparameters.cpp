@@ -194,15 +194,15 @@ QString TConfParameters::ErrorText(TError error, const QString &caption)
     case TError::None:
         return {};
     case TError::UnknownNode:
-        return QStringLiteral("There is no such parameter.");
+        return tr("There is no such parameter.");
     case TError::NotEditable:
-        return QStringLiteral("%1: this parameter cannot be changed now.").arg(caption);
+        return tr("%1: this parameter cannot be changed now.").arg(caption);
     case TError::NoSuchEntry:
-        return QStringLiteral("%1: no such value.").arg(caption);
+        return tr("%1: no such value.").arg(caption);
     case TError::NotANumber:
-        return QStringLiteral("%1: the value is not a valid number.").arg(caption);
+        return tr("%1: the value is not a valid number.").arg(caption);
     case TError::OutOfRange:
-        return QStringLiteral("%1: the value is out of range.").arg(caption);
+        return tr("%1: the value is out of range.").arg(caption);
     case TError::TooManyBytes:
         return qtTrId("strtxtFrameConfig_013");
     case TError::InvalidAddress:

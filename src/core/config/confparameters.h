@@ -2,6 +2,7 @@
 
 #include "vktconf.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -10,6 +11,8 @@
 // Shared by the configuration editor and vkt-cli.
 class TConfParameters final
 {
+    Q_DECLARE_TR_FUNCTIONS(TConfParameters)
+
 public:
     TConfParameters() = delete;
 
