@@ -5,6 +5,7 @@
 #include "data/itemvkkt.h"
 #include "data/usevktfile.h"
 #include "helper/errorreport.h"
+#include "helper/helpfunctions.h"
 #include "link/itemgetdata.h"
 #include "link/managerdevb.h"
 #include "link/vktdevbtrans.h"
@@ -97,14 +98,11 @@ void decodedTable(const TItemProject &project, const TRecords &records, TCliTabl
         if (project.TimeFromVkt)
             row << timeText(*r);
         if (project.Conditions.empty())
-            row << QString::fromLatin1(r->FrameBytes.toHex().toUpper());
+            row << THelpFunctions::BytesToHexText(r->FrameBytes);
         r->Conditions.clear();
         for (const auto &c : project.Conditions) {
             auto copy = std::make_unique<TItemCondition>();
-            copy->Name = c->Name;
-            copy->StartByte = c->StartByte;
-            copy->StopByte = c->StopByte;
-            copy->CodeType = c->CodeType;
+            copy->Assign(*c);
             r->Conditions.push_back(std::move(copy));
         }
         TUseVKTFile::DecodeRecord(*r);
@@ -193,7 +191,7 @@ int Download(const TCliOptions &options)
                       caption("strtxtFormData_005", "Data [HEX]")});
         for (const auto &r : records)
             table.AddRow({QString::number(r->Number), dateText(*r), timeText(*r),
-                          QString::fromLatin1(r->FrameBytes.toHex().toUpper())});
+                          THelpFunctions::BytesToHexText(r->FrameBytes)});
     } else {
         decodedTable(project, records, table);
     }
