@@ -1,3 +1,4 @@
+#include "config/confimage.h"
 #include "config/vktconf.h"
 #include "config/vktconfstructure.h"
 #include "link/vktinfo.h"
@@ -89,6 +90,8 @@ void TestParameterTree::shapes()
     TVKTConfStructure tree;
     tree.BuildTree(version);
     QCOMPARE(shape(tree), ids);
+    // The configuration window asks for a tree exactly when the version has a layout.
+    QCOMPARE(TConfImage::CanDecode(version), !ids.isEmpty() || version == 24);
     if (version == 20)
         QCOMPARE(int(tree.Groups.size()), 6);
     if (version == 107)

@@ -1,5 +1,6 @@
 #include "formdeviceconfig.h"
 
+#include "config/confimage.h"
 #include "config/managerdevsettings.h"
 #include "frameconf.h"
 #include "helper/helpfunctions.h"
@@ -20,22 +21,12 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include <algorithm>
-
 namespace {
 constexpr int NoFrameId = 100;
 // Wide enough for the longer parameter names of the other languages.
 constexpr int ConfPanelWidth = 300;
 constexpr int NodeRole = Qt::UserRole;
 constexpr int RootRole = Qt::UserRole + 1;
-
-// The firmware versions whose parameter tree is known.
-bool knownVersion(int v)
-{
-    static const int versions[] = {20, 21, 22, 23, 24,  27,  33,  39,  40,  41,  43, 48,
-                                   49, 52, 53, 54, 104, 106, 107, 108, 109, 110, 111};
-    return std::find(std::begin(versions), std::end(versions), v) != std::end(versions);
-}
 
 const TConfRoot *rootOf(const QTreeWidgetItem *item)
 {
@@ -241,7 +232,8 @@ void TFormDeviceConfig::Refresh()
 
     TManagerDevSettings &devices = TManagerDevSettings::Instance();
     const int version = devices.Info().VersionNumber;
-    if (VSTreeConfig->topLevelItemCount() == 0 && knownVersion(version)) {
+    // The versions with a parameter tree are those with a configuration layout.
+    if (VSTreeConfig->topLevelItemCount() == 0 && TConfImage::CanDecode(version)) {
         devices.BuildTree(version == 24 ? 23 : version);
         devices.UpdateTreeTexts();
         FillTree();
