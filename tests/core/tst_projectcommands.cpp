@@ -126,6 +126,21 @@ private slots:
         QCOMPARE(copy.Conditions.size(), size_t(1));
     }
 
+    void importIntoAVanishedFolderListsNothing()
+    {
+        addCategory("Scales", 1);
+        const QString source = root() + "/exchange/new.pvkt";
+        writeFile(source, "<CONFIGURATION/>");
+        QVERIFY(QDir(root() + "/Projects/Scales").removeRecursively());
+        QString clash;
+        QVERIFY(!manager().ImportProjects({source}, 0, clash));
+        QVERIFY(clash.isEmpty());
+        QCOMPARE(manager().Categories[0]->Projects.size(), size_t(1));
+        manager().LoadCategories();
+        QCOMPARE(manager().Categories[0]->Projects.size(), size_t(1));
+        QVERIFY(QFileInfo::exists(source));
+    }
+
     void importWithAClashImportsNothing_data()
     {
         QTest::addColumn<QString>("second");

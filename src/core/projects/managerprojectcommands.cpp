@@ -72,6 +72,7 @@ bool TManagerProjects::ImportProjects(const QStringList &files, int categoryInde
     TItemDirectoryProjet *category = CategoryAt(categoryIndex);
     if (!category || !CheckImport(files, clash, category))
         return false;
+    bool allSaved = true;
     for (const QString &file : files) {
         const QFileInfo info(file);
         auto project = std::make_unique<TItemProject>();
@@ -83,10 +84,14 @@ bool TManagerProjects::ImportProjects(const QStringList &files, int categoryInde
         project->CategoryName = category->Name;
         project->CategoryPath = category->Path;
         project->Id = int(category->Projects.size());
-        SaveProject(*project);
+        // A copy that could not be written is not listed: the list would name a missing file.
+        if (!SaveProject(*project)) {
+            allSaved = false;
+            continue;
+        }
         category->Projects.push_back(std::move(project));
     }
-    return SaveCategories();
+    return SaveCategories() && allSaved;
 }
 
 bool TManagerProjects::ExportProjects(const std::vector<const TItemProject *> &projects,
