@@ -283,6 +283,22 @@ private slots:
         QCOMPARE(manager().Categories[0]->Projects.size(), size_t(2));
     }
 
+    void discoverWithNothingNewLeavesTheListFileAlone()
+    {
+        makeCategories(2, 1);
+        manager().LoadCategories();
+        const QDateTime old(QDate(2020, 1, 1), QTime(0, 0));
+        {
+            QFile f(settingsFile());
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QVERIFY(f.setFileTime(old, QFileDevice::FileModificationTime));
+        }
+        for (const auto &category : manager().Categories)
+            manager().DiscoverProjects(category->Path, *category);
+        QCOMPARE(QFileInfo(settingsFile()).lastModified(), old);
+        QCOMPARE(manager().Categories[1]->Projects.size(), size_t(1));
+    }
+
     void numericValue_data()
     {
         QTest::addColumn<QString>("locale");

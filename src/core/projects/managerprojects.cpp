@@ -236,6 +236,7 @@ void TManagerProjects::DiscoverProjects(const QString &folder, TItemDirectoryPro
     const QString stored = withBackslash(folder);
     QStringList files;
     THelpFunctions::ListFiles(files, CategoryFolder(stored), false, QStringLiteral("*.pvkt"));
+    bool added = false;
     for (const QString &file : files) {
         const QString fileName = QFileInfo(file).fileName();
         bool listed = false;
@@ -253,8 +254,11 @@ void TManagerProjects::DiscoverProjects(const QString &folder, TItemDirectoryPro
         LoadProject(*project, false, result);
         category.Projects.push_back(std::move(project));
         SaveProject(*category.Projects.back());
+        added = true;
     }
-    SaveCategories();
+    // Start-up runs this for every category: an unchanged list is not written again.
+    if (added)
+        SaveCategories();
 }
 
 TItemDirectoryProjet *TManagerProjects::CategoryAt(int index)

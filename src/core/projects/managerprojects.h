@@ -37,6 +37,8 @@ public:
     bool SaveProject(TItemProject &project);
     // Returns "Projects\<name>", or empty text when the folder could not be made.
     QString CreateCategoryFolder(const QString &name);
+    // Lists the folder's project files the category does not list yet, and saves the list when
+    // it added any.
     void DiscoverProjects(const QString &folder, TItemDirectoryProjet &category);
     // The project at CurrentProject of the category at CurrentCategory; null when out of range.
     TItemProject *SelectedProject();
