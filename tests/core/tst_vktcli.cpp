@@ -268,6 +268,10 @@ void TestVktCli::badArgumentsAreRefused_data()
     QTest::newRow("bad baud") << QStringList{QStringLiteral("read"), QStringLiteral("--serial"),
                                              QStringLiteral("/dev/null"), QStringLiteral("--baud"),
                                              QStringLiteral("123")};
+    QTest::newRow("timeout past a day") << QStringList{QStringLiteral("read"), QStringLiteral("--tcp"),
+                                                       QStringLiteral("127.0.0.1:1"),
+                                                       QStringLiteral("--timeout"),
+                                                       QStringLiteral("3000000")};
 }
 
 void TestVktCli::badArgumentsAreRefused()

@@ -90,8 +90,9 @@ bool TCliOptions::Parse(const QStringList &arguments, QString *error)
             Language = value.toLower();
             ok = LanguageId() > 0;
         } else if (name == QLatin1String("timeout")) {
+            // A day at most: the wait is armed in milliseconds, which must fit an int.
             TimeoutSeconds = value.toInt(&ok);
-            ok = ok && TimeoutSeconds > 0;
+            ok = ok && TimeoutSeconds > 0 && TimeoutSeconds <= 24 * 3600;
         } else if (name == QLatin1String("output")) {
             Output = value;
         } else if (name == QLatin1String("format")) {
