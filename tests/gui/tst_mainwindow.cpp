@@ -58,7 +58,16 @@ class TestMainWindow : public QObject
     QList<TMessage> FMessages;
     bool FAnswer = true;
 
+    TFormMainVKT *FRefreshOnClose = nullptr;
+
     QString root() const { return FDir->path(); }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Close && FRefreshOnClose)
+            FRefreshOnClose->RefreshProjectTree();
+        return QObject::eventFilter(watched, event);
+    }
 
     // Categories with their projects, written as the program writes them.
     void prepare(const QList<QPair<QString, int>> &categories)
@@ -301,6 +310,26 @@ private slots:
         QVERIFY(FMessages[1].Text.contains("\"A\""));
         QVERIFY(w->MdiArea()->subWindowList().isEmpty());
         QVERIFY(!QFileInfo::exists(root() + "/Projects/A"));
+        QCOMPARE(w->VSTreeProject->topLevelItemCount(), 1);
+        QCOMPARE(node(*w, 0)->text(0), QStringLiteral("B"));
+    }
+
+    void deletingACategoryWhileAClosingWindowRefreshesTheTree()
+    {
+        // A project editor that saves on closing refreshes the tree, which frees its nodes.
+        prepare({{"A", 1}, {"B", 1}});
+        auto w = openWindow();
+        auto *editor = new QWidget;
+        editor->installEventFilter(this);
+        FRefreshOnClose = w.get();
+        w->MdiArea()->addSubWindow(editor)->show();
+        focus(*w, node(*w, 0));
+        w->akcDeleteCategory->trigger();
+        FRefreshOnClose = nullptr;
+        QCOMPARE(FMessages.size(), 2);
+        QVERIFY(FMessages[1].Text.contains("\"A\""));
+        QVERIFY(!QFileInfo::exists(root() + "/Projects/A"));
+        QVERIFY(QFileInfo::exists(root() + "/Projects/B"));
         QCOMPARE(w->VSTreeProject->topLevelItemCount(), 1);
         QCOMPARE(node(*w, 0)->text(0), QStringLiteral("B"));
     }

@@ -75,13 +75,16 @@ void TFormMainVKT::akcDeleteCategoryExecute()
         ShowWarning(TFormResources::Text("strtxtFormMainVKT_011"));
         return;
     }
-    if (node->CaptionText().isEmpty())
+    // A child window that saves while closing rebuilds the tree and frees the node.
+    const QString caption = node->CaptionText();
+    const int categoryId = node->CategoryId();
+    if (caption.isEmpty())
         return;
     if (!CloseChildWindowsBeforeDeleting())
         return;
-    if (!AskQuestion(TFormResources::Text("strtxtFormMainVKT_012").arg(node->CaptionText())))
+    if (!AskQuestion(TFormResources::Text("strtxtFormMainVKT_012").arg(caption)))
         return;
-    if (TManagerProjects::Instance().RemoveCategory(node->CategoryId()))
+    if (TManagerProjects::Instance().RemoveCategory(categoryId))
         RefreshProjectTree();
 }
 
