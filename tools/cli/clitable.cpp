@@ -23,11 +23,12 @@ QString TCliTable::Text(bool csv) const
 
 bool TCliTable::Write(const QString &fileName, bool csv, QString *error) const
 {
-    const QByteArray bytes = Text(csv).toUtf8();
+    const QString text = Text(csv);
     if (fileName.isEmpty()) {
-        QTextStream(stdout) << Text(csv);
+        QTextStream(stdout) << text;
         return true;
     }
+    const QByteArray bytes = text.toUtf8();
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
         *error = QStringLiteral("%1: %2").arg(fileName, file.errorString());
