@@ -68,6 +68,7 @@ private slots:
     void downloadWritesNewestFirst();
     void downloadToFileAsText();
     void downloadDecodedByAProject();
+    void downloadWithAnUnreadableProjectFails();
     void failsCleanlyWhenNothingAnswers_data();
     void failsCleanlyWhenNothingAnswers();
     void badArgumentsAreRefused_data();
@@ -212,6 +213,25 @@ void TestVktCli::downloadDecodedByAProject()
     QCOMPARE(r.Out, QStringLiteral("Date;Time;State;Mass;Unit\r\n"
                                    "2024-01-01;08:00:00;US;0001.000;6B 67 \r\n"
                                    "2024-01-01;08:01:00;ST;0001.037;6B 67 \r\n"));
+}
+
+void TestVktCli::downloadWithAnUnreadableProjectFails()
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("broken.pvkt"));
+    QFile f(file);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("<CONFIGURATION><GENERAL>");
+    f.close();
+    TSimProcess sim;
+    QVERIFY(sim.Start(TSimProcess::Tcp, {QStringLiteral("--records"), QStringLiteral("2")}));
+    TCliRun r = runCli(with(QStringLiteral("download"), sim.CliLink(TSimProcess::Tcp),
+                            {QStringLiteral("--all"), QStringLiteral("--project"), file}));
+    QVERIFY(r.Finished);
+    QCOMPARE(r.ExitCode, 1);
+    QVERIFY(r.Out.isEmpty());
+    QVERIFY2(r.Err.startsWith(QLatin1String("vkt-cli: broken.pvkt")), qPrintable(r.Err));
+    QCOMPARE(r.Err.count(QLatin1String("vkt-cli:")), 1);
 }
 
 void TestVktCli::failsCleanlyWhenNothingAnswers_data()

@@ -63,8 +63,18 @@ bool loadProject(const QString &fileName, TItemProject &project, QString *error)
     }
     project.CategoryPath = info.absolutePath();
     project.Name = info.fileName();
+    // A file that exists but cannot be read is reported through the error report and still
+    // counts as loaded: catch the report so that no download runs with an empty project.
+    QString reported;
+    const TErrorReport::THandler previous =
+        TErrorReport::SetHandler([&reported](const QString &text) { reported = text; });
     TResultRec result;
     TManagerProjects::Instance().LoadProject(project, true, result);
+    TErrorReport::SetHandler(previous);
+    if (!reported.isEmpty()) {
+        *error = reported;
+        return false;
+    }
     if (!result.Ok) {
         *error = result.Message.isEmpty() ? QStringLiteral("cannot read %1").arg(fileName)
                                           : result.Message;
