@@ -118,9 +118,9 @@ void TestVktDevBTrans::downloadModes_data()
             << e << 4 << none << none << 2 << QList<qint32>{4, 3}
             << QStringList{newest, byIndex(3)};
     }
-    QTest::newRow("tcp: between, first record exactly at from is not delivered")
-        << int(TSimProcess::Tcp) << 2 << at(8, 0) << at(9, 0) << 10 << QList<qint32>{}
-        << QStringList{byTime(at(8, 0))};
+    QTest::newRow("tcp: between, first record exactly at from is delivered")
+        << int(TSimProcess::Tcp) << 2 << at(8, 0) << at(8, 2, 30) << 10 << QList<qint32>{0, 1, 2}
+        << QStringList{byTime(at(8, 0)), byIndex(1), byIndex(2), byIndex(3)};
     QTest::newRow("tcp: between, window after the newest record")
         << int(TSimProcess::Tcp) << 2 << at(9, 0) << at(10, 0) << 10 << QList<qint32>{}
         << QStringList{byTime(at(9, 0))};

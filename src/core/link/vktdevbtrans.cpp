@@ -181,7 +181,9 @@ void TVktDevBTrans::HandleReply(const QByteArray &reply)
             break;
         case TItemGetData::ModeBetween:
         case TItemGetData::ModeLastMinutes:
-            if (record.TimeStamp > FRequest.From && record.TimeStamp < FRequest.To) {
+            // A record stamped exactly at the start belongs to the window; refusing it would
+            // end the download before it began and lose the whole range.
+            if (record.TimeStamp >= FRequest.From && record.TimeStamp < FRequest.To) {
                 emit RecordNotify(KindRecord, &record);
                 Request(TDevBFrames::RecordByIndexRequest(index + 1));
             } else {
