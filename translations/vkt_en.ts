@@ -700,6 +700,13 @@
     </message>
 </context>
 <context>
+    <name>TConfigurationWrite</name>
+    <message>
+        <source>This recorder&apos;s firmware version cannot be configured by this program. Nothing was sent.</source>
+        <translation>This recorder&apos;s firmware version cannot be configured by this program. Nothing was sent.</translation>
+    </message>
+</context>
+<context>
     <name>TFormAbout</name>
     <message>
         <source>About program</source>
@@ -848,10 +855,6 @@
 </context>
 <context>
     <name>TFormDeviceConfig</name>
-    <message>
-        <source>This recorder&apos;s firmware version cannot be configured by this program. Nothing was sent.</source>
-        <translation>This recorder&apos;s firmware version cannot be configured by this program. Nothing was sent.</translation>
-    </message>
     <message>
         <source>Device configuration</source>
         <translation>Device configuration</translation>
@@ -1129,10 +1132,6 @@
 </context>
 <context>
     <name>TFrameConf</name>
-    <message>
-        <source>This recorder&apos;s firmware version cannot be configured by this program. Nothing was sent.</source>
-        <translation>This recorder&apos;s firmware version cannot be configured by this program. Nothing was sent.</translation>
-    </message>
     <message>
         <source>OK</source>
         <translation>OK</translation>

@@ -2,6 +2,7 @@
 #include "formdeviceconfig.h"
 
 #include "config/managerdevsettings.h"
+#include "configurationwrite.h"
 #include "link/vkkttrans.h"
 #include "ui/formappmessages.h"
 #include "ui/forminfosave.h"
@@ -56,13 +57,8 @@ void TFormDeviceConfig::actSetToDefaultNetExecute()
 
 void TFormDeviceConfig::WriteConfiguration()
 {
-    if (!FLink->QueueConfigurationWrite()) {
-        ShowError(tr("This recorder's firmware version cannot be configured by this program. "
-                     "Nothing was sent."));
-        FLink->QueueRead(TVkktTrans::TypeConfiguration);
-        return;
-    }
-    ShowSavingNotice();
+    if (QueueConfigurationWriteOrRefuse(*FLink))
+        ShowSavingNotice();
 }
 
 void TFormDeviceConfig::ResumePolling()

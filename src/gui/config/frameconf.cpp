@@ -1,6 +1,7 @@
 #include "frameconf.h"
 
 #include "config/confparameters.h"
+#include "configurationwrite.h"
 #include "config/vktconf.h"
 #include "formsetoutput.h"
 #include "frameconfnodes.h"
@@ -296,14 +297,7 @@ bool TFrameConf::SendWrite(int write)
 {
     switch (TWrite(write)) {
     case TWrite::Configuration:
-        if (!FLink.QueueConfigurationWrite()) {
-            ShowError(tr("This recorder's firmware version cannot be configured by this program. "
-                         "Nothing was sent."));
-            // The record may hold the refused value: read the recorder's own back.
-            FLink.QueueRead(TVkktTrans::TypeConfiguration);
-            return false;
-        }
-        return true;
+        return QueueConfigurationWriteOrRefuse(FLink);
     case TWrite::Network:
         FLink.QueueNetworkWrite();
         return true;
