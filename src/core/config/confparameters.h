@@ -58,6 +58,15 @@ public:
         bool Ok() const { return Error == TError::None; }
     };
 
+    // The values a number node's field can hold, and the decimals its editor shows.
+    struct TNumberRange
+    {
+        double Low;
+        double High;
+        int Decimals;
+    };
+    static TNumberRange NumberRange(int nodeId);
+
     static TEditor EditorOf(int nodeId);
     static TWrite WriteOf(int nodeId);
     // The value list of a list or mask node; nullptr for other nodes.

@@ -31,6 +31,13 @@ TError parseWhole(const QString &text, qint64 low, qint64 high, qint64 &value)
     return value < low || value > high ? TError::OutOfRange : TError::None;
 }
 
+// A whole number within the node's field range.
+TError parseWhole(const QString &text, int id, qint64 &value)
+{
+    const TConfParameters::TNumberRange r = TConfParameters::NumberRange(id);
+    return parseWhole(text, qint64(r.Low), qint64(r.High), value);
+}
+
 TError parseFraction(const QString &text, double &value)
 {
     return TIniXml::ParseFloat(text, value) && std::isfinite(value) ? TError::None
@@ -52,6 +59,30 @@ TError parseHexList(const QString &text, QByteArray &bytes)
     return TError::None;
 }
 } // namespace
+
+TConfParameters::TNumberRange TConfParameters::NumberRange(int id)
+{
+    constexpr double int32Low = std::numeric_limits<qint32>::min();
+    constexpr double int32High = std::numeric_limits<qint32>::max();
+    switch (id) {
+    case 303:
+    case 349:
+        return {0, 65535, 0};
+    case 311:
+        return {0, 4294967295.0, 0};
+    case 322:
+    case 323:
+    case 324:
+    case 334:
+        return {0, 255, 0};
+    case 329:
+        return {-1e9, 1e9, 3};
+    case 333:
+        return {0, 25.5, 1};
+    default:
+        return {int32Low, int32High, 0};
+    }
+}
 
 TResult TConfParameters::Store(TVKTConf &c, int id, const QString &input)
 {
@@ -110,11 +141,11 @@ TResult TConfParameters::Store(TVKTConf &c, int id, const QString &input)
     TError e = TError::None;
     switch (id) {
     case 303:
-        if ((e = parseWhole(text, 0, 65535, whole)) == TError::None)
+        if ((e = parseWhole(text, id, whole)) == TError::None)
             c.SetTimeout(whole);
         break;
     case 349:
-        if ((e = parseWhole(text, 0, 65535, whole)) == TError::None)
+        if ((e = parseWhole(text, id, whole)) == TError::None)
             c.SetTcpPort(whole);
         break;
     case 311:
@@ -127,7 +158,7 @@ TResult TConfParameters::Store(TVKTConf &c, int id, const QString &input)
     case 323:
     case 324:
     case 334:
-        if ((e = parseWhole(text, 0, 255, whole)) == TError::None) {
+        if ((e = parseWhole(text, id, whole)) == TError::None) {
             quint8 &field = id == 322   ? c.MIN_BUF_COUNT
                             : id == 323 ? c.DEL_BEGIN_COUNT
                             : id == 324 ? c.DEL_END_COUNT
@@ -139,8 +170,7 @@ TResult TConfParameters::Store(TVKTConf &c, int id, const QString &input)
     case 335:
     case 336:
     case 338:
-        if ((e = parseWhole(text, std::numeric_limits<qint32>::min(),
-                            std::numeric_limits<qint32>::max(), whole)) == TError::None) {
+        if ((e = parseWhole(text, id, whole)) == TError::None) {
             if (id == 332)
                 c.SetMinMass(qint32(whole));
             else if (id == 335)
@@ -158,7 +188,7 @@ TResult TConfParameters::Store(TVKTConf &c, int id, const QString &input)
     case 333:
         if ((e = parseFraction(text, fraction)) == TError::None) {
             const double tenths = std::round(fraction * 10);
-            if (tenths < 0 || tenths > 255)
+            if (tenths < NumberRange(id).Low * 10 || tenths > NumberRange(id).High * 10)
                 e = TError::OutOfRange;
             else
                 c.STAB_TIME = quint8(tenths);

@@ -25,8 +25,6 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
-#include <cmath>
-#include <limits>
 
 namespace {
 using TEditor = TConfParameters::TEditor;
@@ -36,39 +34,6 @@ constexpr int EditorLeft = 15;
 constexpr int EditorWidth = 200;
 constexpr int ButtonWidth = 75;
 constexpr int ClockButtonWidth = 150;
-
-struct TSpinRange
-{
-    double Low;
-    double High;
-    int Decimals;
-};
-
-// The range of the field behind each number node, so that the spin edit cannot hold a value
-// the record would refuse.
-TSpinRange spinRange(int id)
-{
-    constexpr double int32Low = std::numeric_limits<qint32>::min();
-    constexpr double int32High = std::numeric_limits<qint32>::max();
-    switch (id) {
-    case 303:
-    case 349:
-        return {0, 65535, 0};
-    case 311:
-        return {0, 4294967295.0, 0};
-    case 322:
-    case 323:
-    case 324:
-    case 334:
-        return {0, 255, 0};
-    case 329:
-        return {-1e9, 1e9, 3};
-    case 333:
-        return {0, 25.5, 1};
-    default:
-        return {int32Low, int32High, 0};
-    }
-}
 
 // Window caption and header of the event-mask dialog for a node.
 void maskDialogTexts(int id, QString &caption, QString &header)
@@ -173,7 +138,7 @@ void TFrameConf::CreateEditor()
     case TEditor::Number:
     case TEditor::Decimal: {
         auto *spin = new QDoubleSpinBox(this);
-        const TSpinRange range = spinRange(FNodeId);
+        const TConfParameters::TNumberRange range = TConfParameters::NumberRange(FNodeId);
         spin->setDecimals(range.Decimals);
         spin->setRange(range.Low, range.High);
         spin->setSingleStep(range.Decimals == 1 ? 0.1 : 1);
