@@ -25,7 +25,6 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
-
 namespace {
 using TEditor = TConfParameters::TEditor;
 using TWrite = TConfParameters::TWrite;
