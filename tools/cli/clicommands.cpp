@@ -4,6 +4,7 @@
 #include "clioptions.h"
 #include "config/confparameters.h"
 #include "config/managerdevsettings.h"
+#include "config/vktconfstructure.h"
 #include "helper/errorreport.h"
 #include "link/vkkttrans.h"
 
@@ -25,7 +26,7 @@ void buildTree()
 {
     TManagerDevSettings &m = TManagerDevSettings::Instance();
     const int version = m.Info().VersionNumber;
-    m.BuildTree(version == 24 ? 23 : version);
+    m.BuildTree(TVKTConfStructure::TreeVersion(version));
     m.UpdateTreeTexts();
 }
 

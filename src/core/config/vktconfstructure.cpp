@@ -128,6 +128,11 @@ QString withUnit(const QString &text, const char *unit)
 }
 } // namespace
 
+int TVKTConfStructure::TreeVersion(int firmwareVersion)
+{
+    return firmwareVersion == 24 ? 23 : firmwareVersion;
+}
+
 void TVKTConfStructure::BuildTree(int versionNumber)
 {
     Groups.clear();

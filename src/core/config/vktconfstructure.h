@@ -18,6 +18,8 @@ public:
     // Rebuilds the groups for the version; an unknown version (24 included: its caller asks
     // for 23) gives an empty tree. Captions are read in the language in force; values are empty.
     void BuildTree(int versionNumber);
+    // The tree version a recorder of this firmware version is shown with: 24 shares 23's tree.
+    static int TreeVersion(int firmwareVersion);
     // Sets the value text of every parameter node from the records; groups are left alone.
     void UpdateTreeTexts(const TVKTConf &conf, const TVKTInfo &info);
     // The value text of a parameter node, with its unit; empty for an unknown Id.

@@ -2,6 +2,7 @@
 
 #include "config/confimage.h"
 #include "config/managerdevsettings.h"
+#include "config/vktconfstructure.h"
 #include "frameconf.h"
 #include "helper/helpfunctions.h"
 #include "helper/programfolder.h"
@@ -234,7 +235,7 @@ void TFormDeviceConfig::Refresh()
     const int version = devices.Info().VersionNumber;
     // The versions with a parameter tree are those with a configuration layout.
     if (VSTreeConfig->topLevelItemCount() == 0 && TConfImage::CanDecode(version)) {
-        devices.BuildTree(version == 24 ? 23 : version);
+        devices.BuildTree(TVKTConfStructure::TreeVersion(version));
         devices.UpdateTreeTexts();
         FillTree();
     }
