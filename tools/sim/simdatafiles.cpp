@@ -1,6 +1,7 @@
 #include "simdatafiles.h"
 
 #include "data/vktfileformat.h"
+#include "helper/helpfunctions.h"
 #include "simoptions.h"
 #include "simrecordstore.h"
 
@@ -11,15 +12,9 @@
 using namespace VktFile;
 
 namespace {
-void putLe(QByteArray &b, qint64 v, int width)
-{
-    for (int i = 0; i < width; ++i)
-        b.append(char((v >> (8 * i)) & 0xFF));
-}
-
 void putStamp(QByteArray &b, const QDateTime &t)
 {
-    putLe(b, t.date().year(), 2);
+    THelpFunctions::AppendLittleEndian(b, t.date().year(), 2);
     for (int v : {t.date().month(), t.date().day(), t.time().hour(), t.time().minute(),
                   t.time().second()})
         b.append(char(v));
@@ -43,9 +38,9 @@ QByteArray leadIn(quint8 kind)
 QByteArray kind2(qint32 number, const QDateTime &t, const QByteArray &payload)
 {
     QByteArray b = leadIn(KindFrame);
-    putLe(b, number, 4);
+    THelpFunctions::AppendLittleEndian(b, number, 4);
     putStamp(b, t);
-    putLe(b, payload.size(), 2);
+    THelpFunctions::AppendLittleEndian(b, payload.size(), 2);
     b.append(masked(payload));
     b.append(QByteArray(TrailerSize, '\xEE'));
     return b;
@@ -54,11 +49,11 @@ QByteArray kind2(qint32 number, const QDateTime &t, const QByteArray &payload)
 QByteArray kind3(qint32 number, const QDateTime &t, quint8 flag, const QByteArray &payload)
 {
     QByteArray b = leadIn(KindWeighing);
-    putLe(b, number, 4);
+    THelpFunctions::AppendLittleEndian(b, number, 4);
     b.append(QByteArray(4, '\0'));
     putStamp(b, t);
     b.append(char(flag));
-    putLe(b, payload.size(), 2);
+    THelpFunctions::AppendLittleEndian(b, payload.size(), 2);
     b.append(masked(payload));
     b.append(QByteArray(TrailerSize, '\xEE'));
     return b;
@@ -88,7 +83,7 @@ bool TSimDataFiles::Write(const QString &folder, const TSimOptions &options, QSt
         const QByteArray frame = TSimRecordStore::ScaleFrame(i);
         frames.append(kind2(i + 1, t, frame));
         QByteArray mass;
-        putLe(mass, 1000 + (i * 37) % 5000, 4);
+        THelpFunctions::AppendLittleEndian(mass, 1000 + (i * 37) % 5000, 4);
         mass.append(char(i % 3)); // 0 normal, 1 stable, 2 maximum
         weighing.append(kind3(i + 1, t, FlagMass, mass));
         weighing.append(kind3(i + 1, t, 0, frame));

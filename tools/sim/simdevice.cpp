@@ -1,9 +1,10 @@
 #include "simdevice.h"
 
-#include "link/devbframes.h"
-#include "link/framecodec.h"
 #include "config/confimage.h"
 #include "config/vktconf.h"
+#include "helper/helpfunctions.h"
+#include "link/devbframes.h"
+#include "link/framecodec.h"
 #include "simoptions.h"
 
 #include <QDateTime>
@@ -16,11 +17,6 @@ QByteArray frame(quint8 code, const QByteArray &payload)
     return TFrameCodec::BuildRequest(code, payload);
 }
 
-void putLe(QByteArray &b, qint64 v, int width)
-{
-    for (int i = 0; i < width; ++i)
-        b.append(char((v >> (8 * i)) & 0xFF));
-}
 } // namespace
 
 TSimDevice::TSimDevice(const TSimOptions &options, const TVKTConf &conf)
@@ -94,7 +90,7 @@ QByteArray TSimDevice::Answer(const QByteArray &request)
         }
         if (payload.at(0) == char(SubSerialNumber)) {
             QByteArray p;
-            putLe(p, FOptions.SerialNumber, 4);
+            THelpFunctions::AppendLittleEndian(p, FOptions.SerialNumber, 4);
             return frame(CmdIdentification, p);
         }
         return {};
@@ -120,7 +116,7 @@ QByteArray TSimDevice::Identification(bool bootloader) const
     const int version = bootloader ? 3 : FOptions.Firmware;
     QByteArray p;
     p.append(bootloader ? "\x05\xE8\x03\x02" : "\x05\xE8\x03\x01", 4);
-    putLe(p, version, 2);
+    THelpFunctions::AppendLittleEndian(p, version, 2);
     p.append("\x18\x05\x13\x0A\x14\x1E", 6); // built 2024.05.19 10:20.30
     p.append(QByteArray(bootloader ? "VKT BOOTLOADER" : "VKT SIMULATOR").leftJustified(18, ' '));
     p.append(QByteArray(2, '\0'));
@@ -144,7 +140,7 @@ QByteArray TSimDevice::Clock() const
 QByteArray TSimDevice::FileNumber() const
 {
     QByteArray p;
-    putLe(p, FFileNumber, 4);
+    THelpFunctions::AppendLittleEndian(p, FFileNumber, 4);
     p.append(QByteArray(4, '\0'));
     return frame(CmdFileNumber, p);
 }

@@ -3,25 +3,11 @@
 #include "helper/helpfunctions.h"
 
 #include <QStringList>
-#include <QtEndian>
 
 #include <algorithm>
 #include <cstring>
 
 namespace {
-QByteArray le16(quint32 v)
-{
-    QByteArray b(2, '\0');
-    qToLittleEndian<quint16>(quint16(v), b.data());
-    return b;
-}
-
-QByteArray le32(quint32 v)
-{
-    QByteArray b(4, '\0');
-    qToLittleEndian<quint32>(v, b.data());
-    return b;
-}
 } // namespace
 
 TVKTConf::TVKTConf(QObject *parent) : TItemDBBase(parent)
@@ -136,31 +122,31 @@ void TVKTConf::SetDevBIdStopBits(quint8 id)
 void TVKTConf::SetTimeout(qint64 ms)
 {
     TIMEOUT = qint32(std::clamp<qint64>(ms, 0, 65535));
-    TIMEOUT_CODE = le16(quint32(TIMEOUT));
+    TIMEOUT_CODE = THelpFunctions::LittleEndianBytes(quint32(TIMEOUT), 2);
 }
 
 void TVKTConf::SetMinMass(qint32 kg)
 {
     MIN_MASS = kg;
-    MIN_MASS_CODE = le32(quint32(kg));
+    MIN_MASS_CODE = THelpFunctions::LittleEndianBytes(quint32(kg), 4);
 }
 
 void TVKTConf::SetMinMassBetweenStable(qint32 kg)
 {
     MIN_MASS_BETWEEN_STABLE = kg;
-    MIN_MASS_BETWEEN_STABLE_CODE = le32(quint32(kg));
+    MIN_MASS_BETWEEN_STABLE_CODE = THelpFunctions::LittleEndianBytes(quint32(kg), 4);
 }
 
 void TVKTConf::SetAlarmOn(qint32 kg)
 {
     ALARM_ON = kg;
-    ALARM_ON_CODE = le32(quint32(kg));
+    ALARM_ON_CODE = THelpFunctions::LittleEndianBytes(quint32(kg), 4);
 }
 
 void TVKTConf::SetAlarmOff(qint32 kg)
 {
     ALARM_OFF = kg;
-    ALARM_OFF_CODE = le32(quint32(kg));
+    ALARM_OFF_CODE = THelpFunctions::LittleEndianBytes(quint32(kg), 4);
 }
 
 void TVKTConf::SetMnToKg(float multiplier)
@@ -168,12 +154,12 @@ void TVKTConf::SetMnToKg(float multiplier)
     MN_TO_KG = multiplier;
     quint32 bits = 0;
     std::memcpy(&bits, &multiplier, sizeof bits);
-    MN_TO_KG_CODE = le32(bits);
+    MN_TO_KG_CODE = THelpFunctions::LittleEndianBytes(bits, 4);
 }
 
 void TVKTConf::SetFileNumber(quint32 number)
 {
-    FILE_NUMBER = le32(number);
+    FILE_NUMBER = THelpFunctions::LittleEndianBytes(number, 4);
 }
 
 // ---- masks
@@ -250,11 +236,11 @@ bool TVKTConf::SetIpGate(const QString &text)
 
 void TVKTConf::SetTcpPort(qint64 port)
 {
-    TCP_PORT = le16(quint32(std::clamp<qint64>(port, 0, 65535)));
+    TCP_PORT = THelpFunctions::LittleEndianBytes(quint32(std::clamp<qint64>(port, 0, 65535)), 2);
 }
 void TVKTConf::SetTcpPort2(qint64 port)
 {
-    TCP_PORT_2 = le16(quint32(std::clamp<qint64>(port, 0, 65535)));
+    TCP_PORT_2 = THelpFunctions::LittleEndianBytes(quint32(std::clamp<qint64>(port, 0, 65535)), 2);
 }
 
 void TVKTConf::SetName(const QString &name, int size, QByteArray &field)

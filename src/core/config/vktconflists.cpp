@@ -1,6 +1,6 @@
 #include "vktconf.h"
 
-#include <QtEndian>
+#include "helper/helpfunctions.h"
 
 // The value lists of the configuration record, rebuilt in the current language.
 
@@ -13,20 +13,6 @@ std::unique_ptr<TItemDBBase> entry(int id, const QString &name, int value, const
     item->Data = data;
     item->Code = code;
     return item;
-}
-
-QByteArray le16(quint32 v)
-{
-    QByteArray b(2, '\0');
-    qToLittleEndian<quint16>(quint16(v), b.data());
-    return b;
-}
-
-QByteArray le32(quint32 v)
-{
-    QByteArray b(4, '\0');
-    qToLittleEndian<quint32>(v, b.data());
-    return b;
 }
 
 QByteArray byte1(int v)
@@ -47,7 +33,7 @@ void fillByteValues(TValueList &list, std::initializer_list<std::pair<const char
 void fillActions(TValueList &list)
 {
     const QString none = qtTrId("strtxtVKTConfig_000");
-    list.push_back(entry(0, none, 0, le16(0), none));
+    list.push_back(entry(0, none, 0, THelpFunctions::LittleEndianBytes(0, 2), none));
     const struct
     {
         const char *code;
@@ -65,7 +51,8 @@ void fillActions(TValueList &list)
     int id = 1;
     for (const auto &row : rows) {
         const int bit = 1 << (id - 1);
-        list.push_back(entry(id, row.name, bit, le16(bit), QString::fromLatin1(row.code)));
+        list.push_back(entry(id, row.name, bit, THelpFunctions::LittleEndianBytes(bit, 2),
+                             QString::fromLatin1(row.code)));
         ++id;
     }
 }
@@ -90,7 +77,8 @@ void TVKTConf::FillValueLists()
                              19200, 38400, 56000, 57600, 115200, 128000, 256000};
     int id = 1;
     for (quint32 rate : rates)
-        BaudRateList.push_back(entry(id++, QString::number(rate), 0, le32(rate)));
+        BaudRateList.push_back(
+            entry(id++, QString::number(rate), 0, THelpFunctions::LittleEndianBytes(rate, 4)));
 
     // Two entries share Id 2 on purpose: a lookup keeps the last, so Id 2 stands for "2".
     StopBitsList.push_back(entry(0, QStringLiteral("0,5"), 0, byte1(0)));
@@ -100,7 +88,8 @@ void TVKTConf::FillValueLists()
 
     id = 0;
     for (quint32 size : {128u, 256u, 512u, 1024u})
-        MaxDataList.push_back(entry(id++, QString::number(size), 0, le16(size)));
+        MaxDataList.push_back(
+            entry(id++, QString::number(size), 0, THelpFunctions::LittleEndianBytes(size, 2)));
 
     for (TValueList *list : {&LightTimeList, &LightSaveTimeList})
         fillByteValues(*list,
@@ -116,14 +105,16 @@ void TVKTConf::FillValueLists()
     id = 0;
     for (int mb : {1, 3, 5, 10, 20}) {
         const quint32 bytes = quint32(mb) * 1048576u;
-        MaxFileList.push_back(entry(id++, QString::number(mb), int(bytes), le32(bytes)));
+        MaxFileList.push_back(entry(id++, QString::number(mb), int(bytes),
+                                    THelpFunctions::LittleEndianBytes(bytes, 4)));
     }
 
     id = 0;
     const std::pair<const char *, int> controlTimes[] = {
         {"0", 0}, {"0,5", 5}, {"1", 10}, {"2", 20}, {"3", 30}, {"4", 40}, {"5", 50}};
     for (const auto &[name, value] : controlTimes)
-        ControlTimeList.push_back(entry(id++, QString::fromLatin1(name), value, le16(value)));
+        ControlTimeList.push_back(entry(id++, QString::fromLatin1(name), value,
+                                        THelpFunctions::LittleEndianBytes(value, 2)));
 
     for (TValueList *list : {&On1ActionList, &On2ActionList, &Off1ActionList, &Off2ActionList})
         fillActions(*list);

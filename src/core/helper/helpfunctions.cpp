@@ -52,6 +52,19 @@ QString THelpFunctions::BytesToHexText(const QByteArray &bytes)
     return QString::fromLatin1(bytes.toHex().toUpper());
 }
 
+QByteArray THelpFunctions::LittleEndianBytes(qint64 value, int width)
+{
+    QByteArray bytes;
+    AppendLittleEndian(bytes, value, width);
+    return bytes;
+}
+
+void THelpFunctions::AppendLittleEndian(QByteArray &bytes, qint64 value, int width)
+{
+    for (int i = 0; i < width; ++i)
+        bytes.append(char((quint64(value) >> (8 * i)) & 0xFF));
+}
+
 QString THelpFunctions::BytesToNarrowText(const QByteArray &bytes)
 {
     QStringDecoder decoder("windows-1250");

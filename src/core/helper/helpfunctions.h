@@ -19,6 +19,9 @@ public:
     // character alone is one byte; a last odd character is dropped.
     static QByteArray HexTextToBytes(const QString &text);
     static QString BytesToHexText(const QByteArray &bytes);
+    // The low width bytes of value, lowest first, as the recorder exchanges its numbers.
+    static QByteArray LittleEndianBytes(qint64 value, int width);
+    static void AppendLittleEndian(QByteArray &bytes, qint64 value, int width);
 
     // Narrow text: one character per byte in the Windows-1250 code page, every byte value kept.
     static QString BytesToNarrowText(const QByteArray &bytes);

@@ -2,17 +2,11 @@
 
 #include "data/itemvkkt.h"
 #include "framecodec.h"
-
+#include "helper/helpfunctions.h"
 
 using namespace VktDevB;
 
 namespace {
-void putLe(QByteArray &bytes, qint64 value, int width)
-{
-    for (int i = 0; i < width; ++i)
-        bytes.append(char((value >> (8 * i)) & 0xFF));
-}
-
 quint32 readLe(const QByteArray &bytes, int offset, int width)
 {
     quint32 value = 0;
@@ -26,7 +20,7 @@ QByteArray reply(const QByteArray &payload)
     QByteArray frame;
     frame.append(char(VktFrame::StartByte));
     frame.append(char(CmdRecord));
-    putLe(frame, payload.size(), 2);
+    THelpFunctions::AppendLittleEndian(frame, payload.size(), 2);
     frame.append(payload);
     frame.append('\0');
     TFrameCodec::SetChecksum(frame);
@@ -42,7 +36,7 @@ QByteArray TDevBFrames::NewestRecordRequest()
 QByteArray TDevBFrames::RecordByIndexRequest(qint32 index)
 {
     QByteArray payload;
-    putLe(payload, index, 4);
+    THelpFunctions::AppendLittleEndian(payload, index, 4);
     return TFrameCodec::BuildRequest(CmdRecord, payload);
 }
 
@@ -51,7 +45,7 @@ QByteArray TDevBFrames::RecordByTimeRequest(const QDateTime &time)
     const QDate d = time.date();
     const QTime t = time.time();
     QByteArray payload;
-    putLe(payload, d.year(), 2);
+    THelpFunctions::AppendLittleEndian(payload, d.year(), 2);
     payload.append(char(d.month()));
     payload.append(char(d.day()));
     payload.append(char(t.hour()));
@@ -69,15 +63,15 @@ QByteArray TDevBFrames::RecordReply(qint32 index, qint32 number, const QDateTime
                                     const QByteArray &frame)
 {
     QByteArray payload(5, '\0');
-    putLe(payload, index, 4);
-    putLe(payload, number, 4);
-    putLe(payload, stamp.date().year(), 2);
+    THelpFunctions::AppendLittleEndian(payload, index, 4);
+    THelpFunctions::AppendLittleEndian(payload, number, 4);
+    THelpFunctions::AppendLittleEndian(payload, stamp.date().year(), 2);
     payload.append(char(stamp.date().month()));
     payload.append(char(stamp.date().day()));
     payload.append(char(stamp.time().hour()));
     payload.append(char(stamp.time().minute()));
     payload.append(char(stamp.time().second()));
-    putLe(payload, frame.size(), 2);
+    THelpFunctions::AppendLittleEndian(payload, frame.size(), 2);
     payload.append(frame);
     return reply(payload);
 }
