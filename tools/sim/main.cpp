@@ -57,10 +57,20 @@ const TOption kOptions[] = {
     {"corrupt-every", "n", "Spoil the checksum of every n-th reply."},
     {"delay", "ms", "Answer every request this many milliseconds late."},
     {"silent-after", "n", "Answer nothing more after n replies."},
-    {"drop-after", "n", "Close the TCP connection after the n-th reply (once)."},
+    {"silent-for", "ms", "With --silent-after: the silence ends after this many milliseconds and "
+                         "the recorder answers again, until the next n replies."},
+    {"drop-after", "n", "Close the TCP connection after the n-th reply (once); "
+                         "with --chunk after its first chunk."},
     {"reject-writes", "status", "Answer every write with this status byte (0x.. or decimal) and "
                                 "leave the settings as they were."},
     {"short-bootloader", "n", "Answer the first n bootloader identifications with 37 bytes."},
+    {"stray-every", "n", "Send a few stray bytes (no frame) in front of every n-th reply."},
+    {"flood-after", "n", "After the n-th reply send a flood of random bytes (--flood-bytes), "
+                         "then answer as before."},
+    {"flood-bytes", "n", "Size of the garbage flood (default 65536)."},
+    {"chaos", "percent", "This share of replies misbehaves at random: chunked, corrupted, late "
+                         "(1.5 s), preceded by stray bytes, or not sent at all."},
+    {"seed", "n", "Seed of the random misbehaviour and of the flood (default 1)."},
     {"trace", nullptr, "Print every request on stdout."},
     {"write-files", "folder", "Write sample recorder data files into the folder and exit: "
                               "00000001.vkt (kind 2) and 00000002.vkt (weighing, kind 3)."},
@@ -116,6 +126,9 @@ int main(int argc, char *argv[])
         {"silent-after", &options.SilentAfter}, {"drop-after", &options.DropAfter},
         {"reject-writes", &options.RejectStatus}, {"short-bootloader", &options.ShortBootloader},
         {"file-records", &options.FileRecords},
+        {"silent-for", &options.SilentForMs},   {"stray-every", &options.StrayEvery},
+        {"flood-after", &options.FloodAfter},   {"flood-bytes", &options.FloodBytes},
+        {"chaos", &options.Chaos},              {"seed", &options.Seed},
     };
     for (const auto &n : numbers) {
         const QString name = QString::fromLatin1(n.Name);
@@ -173,6 +186,7 @@ int main(int argc, char *argv[])
         return 1;
     }
     TSimBehaviour behaviour;
+    behaviour.Random.seed(quint32(options.Seed));
     TSimTcpServer server(device, options, behaviour);
     TSimPty pty(device, options, behaviour);
     if (options.TcpPort >= 0) {

@@ -31,6 +31,12 @@ struct TSimOptions
     int DropAfter = -1;
     int RejectStatus = -1;
     int ShortBootloader = 0;
+    int StrayEvery = 0;
+    int FloodAfter = -1;
+    int FloodBytes = 65536;
+    int SilentForMs = -1; // -1: a silent recorder stays silent
+    int Chaos = 0;        // per cent of replies that misbehave at random; 0 for none
+    int Seed = 1;
 
     bool Trace = false;
 

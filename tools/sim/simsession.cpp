@@ -40,44 +40,102 @@ void TSimSession::Feed(const QByteArray &bytes)
     }
 }
 
+void TSimSession::Trace(const char *line) const
+{
+    if (FOptions.Trace) {
+        std::printf("%s\n", line);
+        std::fflush(stdout);
+    }
+}
+
+bool TSimSession::Silent()
+{
+    if (FOptions.SilentAfter < 0 || FBehaviour.Replies - FBehaviour.SilenceBase < FOptions.SilentAfter)
+        return false;
+    if (FOptions.SilentForMs < 0)
+        return true;
+    if (!FBehaviour.SilentSince.isValid()) {
+        FBehaviour.SilentSince.start();
+        Trace("SILENT");
+    }
+    if (FBehaviour.SilentSince.elapsed() < FOptions.SilentForMs)
+        return true;
+    FBehaviour.SilentSince.invalidate();
+    FBehaviour.SilenceBase = FBehaviour.Replies;
+    Trace("BACK");
+    return false;
+}
+
 void TSimSession::Handle(const QByteArray &request)
 {
     if (FOptions.Trace) {
         std::printf("REQ %s\n", request.toHex(' ').toUpper().constData());
         std::fflush(stdout);
     }
-    if (FOptions.SilentAfter >= 0 && FBehaviour.Replies >= FOptions.SilentAfter)
+    if (Silent())
         return;
     QByteArray reply = FDevice.Answer(request);
     if (reply.isEmpty())
         return;
     ++FBehaviour.Replies;
-    if (FOptions.CorruptEvery > 0 && FBehaviour.Replies % FOptions.CorruptEvery == 0) {
-        reply[reply.size() - 1] = char(quint8(reply.back()) ^ 0xFF);
-        if (FOptions.Trace) {
-            std::printf("CORRUPTED\n");
-            std::fflush(stdout);
+    int chunkSize = FOptions.ChunkSize;
+    int delay = FOptions.DelayMs;
+    bool corrupt = FOptions.CorruptEvery > 0 && FBehaviour.Replies % FOptions.CorruptEvery == 0;
+    bool stray = FOptions.StrayEvery > 0 && FBehaviour.Replies % FOptions.StrayEvery == 0;
+    if (FOptions.Chaos > 0 && int(FBehaviour.Random.bounded(100)) < FOptions.Chaos) {
+        switch (FBehaviour.Random.bounded(5)) {
+        case 0: chunkSize = 1 + int(FBehaviour.Random.bounded(int(reply.size()))); break;
+        case 1: corrupt = true; break;
+        case 2: delay = 1500; break;
+        case 3: stray = true; break;
+        default: Trace("SWALLOWED"); return;
         }
+    }
+    if (corrupt) {
+        // The payload is spoilt as well, so that a client that took the frame anyway would show
+        // values the recorder never had; the checksum is then made wrong for certain.
+        for (qsizetype i = 4; i < reply.size() - 1; ++i)
+            reply[i] = char(reply.at(i) ^ 0x5A);
+        reply[reply.size() - 1] = char(TFrameCodec::Checksum(reply) ^ 0xFF);
+        Trace("CORRUPTED");
+    }
+    if (stray) {
+        // A start byte among them, so that a client hunting for one is led astray.
+        reply.prepend(QByteArray::fromHex("FF00AB"));
+        Trace("STRAY");
     }
     const bool drop = !FBehaviour.Dropped && FOptions.DropAfter >= 0 &&
                       FBehaviour.Replies >= FOptions.DropAfter;
     if (drop)
         FBehaviour.Dropped = true;
-    if (FOptions.DelayMs > 0)
-        QTimer::singleShot(FOptions.DelayMs, this, [this, reply, drop] { Deliver(reply, drop); });
+    if (delay > 0)
+        QTimer::singleShot(delay, this,
+                           [this, reply, drop, chunkSize] { Deliver(reply, drop, chunkSize); });
     else
-        Deliver(reply, drop);
+        Deliver(reply, drop, chunkSize);
+    if (FOptions.FloodAfter >= 0 && FBehaviour.Replies == FOptions.FloodAfter) {
+        QByteArray flood(qMax(0, FOptions.FloodBytes), Qt::Uninitialized);
+        for (char &c : flood)
+            c = char(FBehaviour.Random.bounded(256));
+        QTimer::singleShot(delay + 1, this, [this, flood] { FWriter(flood); });
+        Trace("FLOOD");
+    }
 }
 
-void TSimSession::Deliver(QByteArray reply, bool dropAfter)
+void TSimSession::Deliver(QByteArray reply, bool dropAfter, int chunkSize)
 {
-    if (FOptions.ChunkSize <= 0 || reply.size() <= FOptions.ChunkSize) {
+    if (chunkSize <= 0 || reply.size() <= chunkSize) {
         FWriter(reply);
         if (dropAfter)
             FDropper();
         return;
     }
-    FWriter(reply.left(FOptions.ChunkSize));
-    reply.remove(0, FOptions.ChunkSize);
-    QTimer::singleShot(10, this, [this, reply, dropAfter] { Deliver(reply, dropAfter); });
+    FWriter(reply.left(chunkSize));
+    if (dropAfter) {
+        FDropper(); // in the middle of the reply
+        return;
+    }
+    reply.remove(0, chunkSize);
+    QTimer::singleShot(10, this,
+                       [this, reply, dropAfter, chunkSize] { Deliver(reply, dropAfter, chunkSize); });
 }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QObject>
+#include <QRandomGenerator>
 
 #include <functional>
 
@@ -13,6 +15,10 @@ struct TSimBehaviour
 {
     int Replies = 0;
     bool Dropped = false;
+    // A silence that ends (--silent-for): when it began, and the reply count it ended at.
+    QElapsedTimer SilentSince;
+    int SilenceBase = 0;
+    QRandomGenerator Random;
 };
 
 // One byte stream to a client: assembles requests, lets the device answer them and sends the
@@ -31,7 +37,9 @@ public:
 
 private:
     void Handle(const QByteArray &request);
-    void Deliver(QByteArray reply, bool dropAfter);
+    void Deliver(QByteArray reply, bool dropAfter, int chunkSize);
+    bool Silent();
+    void Trace(const char *line) const;
 
     TSimDevice &FDevice;
     const TSimOptions &FOptions;

@@ -211,6 +211,13 @@ void TVktDevBTrans::OnReplyTimeout()
         FOnline = false;
     else
         ++FTimeoutCount;
+    // Once records have been delivered, the download asks again for the record it was waiting
+    // for: starting over from the newest would deliver every record so far a second time, and a
+    // line that spoils a reply now and then would never get further than the first few records.
+    if (FLastRecordIndex >= 0 && !FPendingFrame.isEmpty()) {
+        Queue(FPendingFrame);
+        return;
+    }
     FLastRecordIndex = -1;
     FRecordCount = 0;
     Queue(TDevBFrames::NewestRecordRequest());
