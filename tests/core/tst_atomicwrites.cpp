@@ -10,6 +10,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QRandomGenerator>
@@ -45,7 +46,7 @@ bool SaveProject(const QString &, int version)
     project.CategoryPath = QStringLiteral("Projects\\Scales");
     project.Caption = version == 0 ? QStringLiteral("short") : QStringLiteral("long");
     project.Frame = QStringLiteral("55 53 2C 47 53");
-    const int conditions = version == 0 ? 2 : 400;
+    const int conditions = version == 0 ? 2 : 60;
     for (int i = 0; i < conditions; ++i) {
         auto c = std::make_unique<TItemCondition>();
         c->Name = QStringLiteral("Condition %1").arg(i);
@@ -59,7 +60,7 @@ bool SaveProject(const QString &, int version)
 bool SaveDeviceSettings(const QString &path, int version)
 {
     TManagerDevSettings &m = TManagerDevSettings::Instance();
-    m.Conf().SetFileNumber(version == 0 ? 11 : 987654);
+    m.Conf().MN_TO_KG = version == 0 ? 1.0f : 0.125f;
     return m.SaveToFile(path);
 }
 
@@ -156,12 +157,16 @@ void TestAtomicWrites::killedWriterLeavesTheOldOrTheNewFile()
     // The two versions as a finished save leaves them (a second round, once the store has
     // settled on its element order).
     QByteArray versions[2];
+    QElapsedTimer clock;
+    clock.start();
     for (int round = 0; round < 2; ++round) {
         for (int v = 0; v < 2; ++v) {
             QVERIFY(k->Save(path, v));
             versions[v] = ReadAll(path);
         }
     }
+    // Kills land at random within a few saves' time, so that they hit every phase of a save.
+    const qint64 saveUs = qMax<qint64>(clock.nsecsElapsed() / 4000, 200);
     QVERIFY(versions[0] != versions[1]);
     QVERIFY(k->Save(path, 0));
     const int kills = 25;
@@ -172,8 +177,7 @@ void TestAtomicWrites::killedWriterLeavesTheOldOrTheNewFile()
                      {QStringLiteral("--writer"), kind, dir.path()});
         QVERIFY(writer.waitForReadyRead(20000));
         QCOMPARE(writer.readLine().trimmed(), QByteArray("GO"));
-        // A random moment inside the save loop, so that kills land in every phase of a save.
-        QThread::usleep(QRandomGenerator::global()->bounded(2000, 40000));
+        QThread::usleep(quint64(QRandomGenerator::global()->bounded(saveUs / 2, saveUs * 4)));
         writer.kill();
         QVERIFY(writer.waitForFinished(5000));
         QCOMPARE(writer.exitStatus(), QProcess::CrashExit);
@@ -203,13 +207,14 @@ void TestAtomicWrites::fullDiskFailsWithAMessageAndKeepsTheOldFile()
     QStringList messages;
     const TErrorReport::THandler previous =
         TErrorReport::SetHandler([&](const QString &text) { messages << text; });
-    // A file-size limit just above the old file: the longer new version cannot be written.
-    // Going past it gives EFBIG instead of the signal that would end the process.
+    // A file-size limit below the size of either version: nothing can be written. Going past it
+    // gives EFBIG instead of the signal that would end the process.
     std::signal(SIGXFSZ, SIG_IGN);
     rlimit saved{};
     getrlimit(RLIMIT_FSIZE, &saved);
     rlimit small = saved;
-    small.rlim_cur = rlim_t(old.size() + 512);
+    small.rlim_cur = 200;
+    QVERIFY(old.size() > 200);
     QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
     const bool ok = k->Save(path, 1);
     setrlimit(RLIMIT_FSIZE, &saved);

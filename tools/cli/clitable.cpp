@@ -30,7 +30,8 @@ bool TCliTable::Write(const QString &fileName, bool csv, QString *error) const
     }
     const QByteArray bytes = text.toUtf8();
     QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+    // Unbuffered, so that a disk that fills up is seen by write() and the old file stays.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(bytes) != bytes.size() || !file.commit()) {
         *error = QStringLiteral("%1: %2").arg(fileName, file.errorString());
         return false;
     }

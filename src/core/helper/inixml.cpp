@@ -75,8 +75,10 @@ bool TIniXml::Flush()
 {
     if (!FDocument || !FChanged || !FError.isEmpty())
         return true;
+    // Unbuffered: a buffered write that runs out of room in the final flush is not reported by
+    // commit(), which then puts a truncated file in place of the old one.
     QSaveFile out(FFileName);
-    if (!out.open(QIODevice::WriteOnly))
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return false;
     QByteArray bytes = FDocument->toByteArray(2);
     if (!bytes.startsWith("<?xml"))

@@ -1,0 +1,171 @@
+// The device B download and vkt-cli against a simulator that misbehaves on purpose: every
+// record arrives once and whole, and vkt-cli always ends within its --timeout.
+#include "data/itemvkkt.h"
+#include "link/managerdevb.h"
+#include "link/vktdevbtrans.h"
+#include "settings/managerprogsettings.h"
+#include "faultrows.h"
+#include "simprocess.h"
+
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QSet>
+#include <QTest>
+
+namespace {
+// What the simulator's record i holds, written out here rather than taken from the simulator.
+QByteArray expectedFrame(int i)
+{
+    const int grams = 1000 + (i * 37) % 5000;
+    return QStringLiteral("%1,GS,%2 kg\r\n")
+        .arg(QLatin1String(i % 3 == 0 ? "US" : "ST"))
+        .arg(QString::number(grams / 1000.0, 'f', 3).rightJustified(8, QLatin1Char('0')))
+        .toLatin1();
+}
+
+QDateTime expectedStamp(int i)
+{
+    return QDateTime(QDate(2024, 1, 1), QTime(8, 0)).addSecs(60LL * i);
+}
+
+} // namespace
+
+class TestFaultInjectionDownload : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void downloadDeliversEveryRecordOnceAndWhole_data();
+    void downloadDeliversEveryRecordOnceAndWhole();
+    void cliEndsWithinItsTimeout_data();
+    void cliEndsWithinItsTimeout();
+};
+
+void TestFaultInjectionDownload::init()
+{
+    TManagerProgSettings::ReleaseInstance();
+    TManagerDevB::ReleaseInstance();
+}
+
+void TestFaultInjectionDownload::cleanup()
+{
+    TManagerDevB::ReleaseInstance();
+    TManagerProgSettings::ReleaseInstance();
+}
+
+void TestFaultInjectionDownload::downloadDeliversEveryRecordOnceAndWhole_data()
+{
+    const char *const rows[][2] = {
+        {"chunks and spoilt checksums", "--chunk 9 --corrupt-every 5"},
+        {"stray bytes between frames", "--stray-every 4"},
+        {"late replies and silence", "--silent-after 7 --silent-for 3500 --chunk 40"},
+    };
+    addFaultRows(rows, int(std::size(rows)));
+}
+
+void TestFaultInjectionDownload::downloadDeliversEveryRecordOnceAndWhole()
+{
+    QFETCH(int, endpoint);
+    QFETCH(QStringList, faults);
+    const auto ep = TSimProcess::TEndpoint(endpoint);
+    const int records = 8;
+    TSimProcess sim;
+    QVERIFY(sim.Start(ep, faults + QStringList{QStringLiteral("--records"),
+                                               QString::number(records)}));
+    sim.ApplyToDevBSettings(ep);
+    TVktDevBTrans &link = TManagerDevB::Instance().DevBTrans();
+    QList<qint32> indexes;
+    int timeouts = 0;
+    bool finished = false;
+    QObject context;
+    QObject::connect(&link, &TVktDevBTrans::RecordNotify, &context,
+                     [&](int kind, const TItemVKKT *record) {
+                         if (kind == TVktDevBTrans::KindRecord) {
+                             const int i = record->RecordIndex;
+                             indexes << i;
+                             QVERIFY(i >= 0 && i < records);
+                             QCOMPARE(record->FrameBytes, expectedFrame(i));
+                             QCOMPARE(record->TimeStamp, expectedStamp(i));
+                             QCOMPARE(record->Number, i + 1);
+                         } else if (kind == TVktDevBTrans::KindTimeout) {
+                             ++timeouts;
+                         } else {
+                             finished = true;
+                         }
+                     });
+    QVERIFY(link.Connect(false));
+    QTRY_VERIFY_WITH_TIMEOUT(link.Online(), 5000);
+    TItemGetData request;
+    request.Mode = TItemGetData::ModeAll;
+    link.StartDownload(request);
+    QTRY_VERIFY_WITH_TIMEOUT(finished, 60000);
+    QVERIFY2(timeouts > 0, "the faults never made the link wait");
+    QCOMPARE(QSet<qint32>(indexes.begin(), indexes.end()).size(), indexes.size());
+    QCOMPARE(indexes.size(), records);
+}
+
+void TestFaultInjectionDownload::cliEndsWithinItsTimeout_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QStringList>("faults");
+    QTest::addColumn<bool>("mayWork");
+    const struct
+    {
+        const char *Name;
+        const char *Faults;
+        bool MayWork;
+    } rows[] = {
+        {"stray bytes in front of every reply", "--stray-every 1", false},
+        {"every reply spoilt", "--corrupt-every 1", false},
+        {"garbage flood then silence", "--flood-after 1 --silent-after 1", false},
+        {"falls silent in the middle", "--silent-after 5", false},
+        {"random faults", "--chaos 60 --seed 3", true},
+    };
+    for (const char *command : {"read", "download"}) {
+        for (const auto &r : rows) {
+            QTest::addRow("%s, %s", command, r.Name)
+                << QString::fromLatin1(command) << args(r.Faults) << r.MayWork;
+        }
+    }
+}
+
+void TestFaultInjectionDownload::cliEndsWithinItsTimeout()
+{
+    QFETCH(QString, command);
+    QFETCH(QStringList, faults);
+    QFETCH(bool, mayWork);
+    TSimProcess sim;
+    QVERIFY(sim.Start(TSimProcess::Tcp, faults + QStringList{QStringLiteral("--records"),
+                                                             QStringLiteral("8")}));
+    QStringList arguments = QStringList{command} + sim.CliLink(TSimProcess::Tcp) +
+                            QStringList{QStringLiteral("--timeout"), QStringLiteral("3")};
+    if (command == QLatin1String("download"))
+        arguments << QStringLiteral("--all");
+    QProcess cli;
+    QElapsedTimer clock;
+    clock.start();
+    cli.start(QStringLiteral(VKT_CLI_PATH), arguments);
+    QVERIFY(cli.waitForStarted(5000));
+    const bool ended = cli.waitForFinished(12000);
+    if (!ended) {
+        cli.kill();
+        cli.waitForFinished(2000);
+    }
+    QVERIFY2(ended, "vkt-cli hung");
+    // The timeout, plus the start of a (possibly sanitized) process.
+    QVERIFY2(clock.elapsed() < 3000 + 3000, qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(cli.exitStatus(), QProcess::NormalExit);
+    const QString err = QString::fromUtf8(cli.readAllStandardError());
+    if (cli.exitCode() == 0) {
+        QVERIFY2(mayWork, "a command against a recorder that never answered well succeeded");
+        QVERIFY(err.isEmpty());
+        return;
+    }
+    QVERIFY2(err.startsWith(QLatin1String("vkt-cli: ")) && err.trimmed().size() > 12,
+             qPrintable(err));
+}
+
+QTEST_GUILESS_MAIN(TestFaultInjectionDownload)
+#include "tst_faultinjectiondownload.moc"
