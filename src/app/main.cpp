@@ -1,6 +1,7 @@
 #include "app/formmainvkt.h"
 #include "config/formdeviceconfig.h"
 #include "helper/errorreport.h"
+#include "projects/formprojects.h"
 #include "ui/formappmessages.h"
 #include "ui/widgetbinding.h"
 
@@ -15,6 +16,7 @@ int main(int argc, char *argv[])
     TErrorReport::SetHandler([](const QString &text) { ShowError(text); });
     TFormMainVKT::SetDeviceConfigRunner(
         [](QWidget *parent) { TFormDeviceConfig::Execute(parent); });
+    TFormProjects::RegisterWithMainWindow();
     TFormMainVKT window;
     window.show();
     return app.exec();
