@@ -1,6 +1,7 @@
 // The project editor's window: its toolbar, grids, lists and options, and their texts.
 #include "formprojects.h"
 
+#include "bytegridmodel.h"
 #include "bytegridview.h"
 #include "framegrids.h"
 #include "projects/itemproject.h"

@@ -4,6 +4,7 @@
 #include "data/itemvkkt.h"
 
 #include <QPointer>
+#include <QToolBar>
 #include <QWidget>
 
 #include <functional>
@@ -15,7 +16,6 @@ class QDoubleSpinBox;
 class QLabel;
 class QSpinBox;
 class QTimer;
-class QToolBar;
 class QToolButton;
 class QTreeWidget;
 class QTreeWidgetItem;
