@@ -592,6 +592,7 @@ private slots:
         auto *editor = qobject_cast<TFormProjects *>(window.MdiArea()->subWindowList()[0]->widget());
         QVERIFY(editor);
         QVERIFY(editor->IsNewProject());
+        QCOMPARE(FMessages, QStringList{TFormResources::Text("strtxtFormProjects_006")});
         QTRY_COMPARE(window.dxRibbonMain->tabText(window.dxRibbonMain->currentIndex()),
                      editor->windowTitle());
         QCOMPARE(window.dxRibbonMain->currentWidget(), editor->RibbonToolBar());

@@ -76,6 +76,7 @@ TFormProjects::TFormProjects(QWidget *parent) : QWidget(parent)
     lvTestCondition->setRootIsDecorated(false);
     lvTestCondition->setColumnCount(1);
     lvTestCondition->setUniformRowHeights(true);
+    lvTestCondition->setHeaderLabels({QString()});
 
     FBottomPanel = new QWidget(this);
     auto *bottom = new QHBoxLayout(FBottomPanel);
@@ -203,6 +204,8 @@ QWidget *TFormProjects::CreateOptions()
     selectAll->setDefaultAction(ActSelectAll);
     auto *deselectAll = new QToolButton(box);
     deselectAll->setDefaultAction(ActDeselectAll);
+    for (QToolButton *b : {selectAll, deselectAll})
+        b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     ChBoxSplitDataActive = new QCheckBox(box);
     ChBoxSplitDataActive->setObjectName(QStringLiteral("ChBoxSplitDataActive"));
     seSplitData = new QSpinBox(box);

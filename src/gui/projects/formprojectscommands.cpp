@@ -197,6 +197,9 @@ void TFormProjects::SetModified(bool modified)
 
 void TFormProjects::BindSave(QAction *save)
 {
+    // One action at a time: a button holding two would show a menu arrow.
+    if (FAkcSave && FAkcSave != save)
+        btnSave->removeAction(FAkcSave);
     FAkcSave = save;
     btnSave->setDefaultAction(save);
 }
