@@ -13,10 +13,10 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("VKT Software"));
     QApplication::setOrganizationName(QStringLiteral("VKT"));
     RegisterWidgetBindings();
+    TFormProjects::RegisterWithMainWindow();
     TErrorReport::SetHandler([](const QString &text) { ShowError(text); });
     TFormMainVKT::SetDeviceConfigRunner(
         [](QWidget *parent) { TFormDeviceConfig::Execute(parent); });
-    TFormProjects::RegisterWithMainWindow();
     TFormMainVKT window;
     window.show();
     return app.exec();
