@@ -480,6 +480,35 @@ private slots:
         QVERIFY(!reread.DateFromVkt);
     }
 
+    void newProjectNeverTakesAnotherProjectsFile()
+    {
+        addCategory(QStringLiteral("Scales"));
+        const QString other = FDir->filePath(QStringLiteral("Projects/Scales/Line 2.pvkt"));
+        {
+            QFile file(other);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("<CONFIGURATION/>\n");
+        }
+        auto editor = openNew({"0001234 kg"});
+        QVERIFY(editor);
+        addCustomCondition(*editor, QStringLiteral("Weight"), 0, 6, false);
+        bool stayedOpen = false;
+        answerModal<TFormAddProject>([&stayedOpen](TFormAddProject *d) {
+            d->edtName->setText(QStringLiteral("Line 2"));
+            d->btnOk->click();
+            stayedOpen = d->isVisible();
+            d->btnCancel->click();
+        });
+        editor->AkcSaveProj->trigger();
+        QVERIFY(stayedOpen);
+        QCOMPARE(FMessages.size(), 1);
+        QVERIFY(editor->IsNewProject());
+        QVERIFY(editor->Modified());
+        QFile file(other);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("<CONFIGURATION/>\n"));
+    }
+
     void missingCategoryIsNotReportedAsSaved()
     {
         addCategory(QStringLiteral("Scales"));
