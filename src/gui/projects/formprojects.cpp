@@ -192,7 +192,7 @@ void TFormProjects::CreateToolBar()
 
 QWidget *TFormProjects::CreateOptions()
 {
-    auto *box = new QGroupBox(this);
+    auto *box = FGrpOptions = new QGroupBox(this);
     box->setObjectName(QStringLiteral("GrpOptions"));
     ChBoxLpFromVKT = new QCheckBox(box);
     ChBoxLpFromVKT->setObjectName(QStringLiteral("ChBoxLpFromVKT"));
@@ -315,8 +315,7 @@ void TFormProjects::RetranslateUi()
     ActDeselectAll->setToolTip(tr("Deselect all"));
     ChBoxSplitDataActive->setText(tr("Podział danych"));
     lblBoundaryValues->setText(tr("Wartości graniczne"));
-    if (auto *box = qobject_cast<QGroupBox *>(ChBoxLpFromVKT->parentWidget()))
-        box->setTitle(tr("Options"));
+    FGrpOptions->setTitle(tr("Options"));
     ShowFrameCounter();
     const int active = FGrids->ActiveIndex();
     lblActivItem->setText(active < 0 ? tr("Active Id: ") : tr("Id: ") + QString::number(active));

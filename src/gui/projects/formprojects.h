@@ -13,6 +13,7 @@
 class QAction;
 class QCheckBox;
 class QDoubleSpinBox;
+class QGroupBox;
 class QLabel;
 class QSpinBox;
 class QTimer;
@@ -138,11 +139,14 @@ private:
     int FCurrent = 0;
     bool FModified = false;
     bool FFilling = false;
+    // Frames read from a data file: "Set condition" follows whether the shown frame has bytes.
+    bool FFramesFromFile = false;
     std::function<void()> FSavedCallback;
     TFrameGrids *FGrids = nullptr;
     QPointer<QToolBar> FToolBar;
     QLabel *FLblColumns = nullptr;
     QWidget *FTopPanel = nullptr;
     QWidget *FBottomPanel = nullptr;
+    QGroupBox *FGrpOptions = nullptr;
     QAction *FAkcSave = nullptr;
 };

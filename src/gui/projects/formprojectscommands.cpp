@@ -99,6 +99,7 @@ bool TFormProjects::OpenNew(bool haveData)
     } else {
         FFrames.emplace_back();
     }
+    FFramesFromFile = haveData;
     FCurrent = 0;
     akcSetCondition->setEnabled(!FFrames.front().FrameBytes.isEmpty());
     akcPrevItem->setEnabled(FFrames.size() > 1);
@@ -115,6 +116,7 @@ bool TFormProjects::OpenNew(bool haveData)
 void TFormProjects::OpenExisting(TItemProject &project)
 {
     BindSave(akcSaveEdit);
+    FFramesFromFile = false;
     FNewProject.reset();
     FProject = &project;
     TResultRec ignored;
@@ -244,7 +246,6 @@ void TFormProjects::ApplyColumns()
         const QSignalBlocker block(SpinEdtColumnNo);
         SpinEdtColumnNo->setValue(FGrids->Columns());
     }
-    ShowCurrentFrame();
     FillConditionList();
 }
 
@@ -341,6 +342,8 @@ void TFormProjects::PageTo(int index)
     lvTestCondition->clear();
     FProject->Conditions.clear();
     FCurrent = index;
+    if (FFramesFromFile)
+        akcSetCondition->setEnabled(!FFrames[size_t(FCurrent)].FrameBytes.isEmpty());
     ShowFrameCounter();
     ShowCurrentFrame();
     FillConditionList();
