@@ -41,22 +41,35 @@ QString textForCsv(const QString &cell)
     return QLatin1Char('"') + quoted + QLatin1Char('"');
 }
 
-// Spreadsheet XML holds no control characters but tab and line breaks; Excel's own escape
-// _xHHHH_ keeps the others (a literal "_x" sequence is escaped too, so it reads back unchanged).
+bool isHex(QChar c)
+{
+    return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) ||
+           (c >= QLatin1Char('a') && c <= QLatin1Char('f')) ||
+           (c >= QLatin1Char('A') && c <= QLatin1Char('F'));
+}
+
+// Spreadsheet XML holds no control characters but tab and line breaks: the others are written in
+// the workbook's own escape, _xHHHH_, and a text that already reads like that escape gets its
+// "_" escaped, so a spreadsheet program shows every text as it was.
 QByteArray textForXlsx(const QString &cell)
 {
     QString text;
     text.reserve(cell.size());
+    auto escape = [&text](QChar c) {
+        text += QLatin1String("_x") +
+                QString::number(c.unicode(), 16).toUpper().rightJustified(4, QLatin1Char('0')) +
+                QLatin1Char('_');
+    };
     for (qsizetype i = 0; i < cell.size(); ++i) {
         const QChar c = cell.at(i);
         const bool control = c.unicode() < 0x20 && c != QLatin1Char('\t') &&
                              c != QLatin1Char('\n') && c != QLatin1Char('\r');
-        const bool literalEscape = c == QLatin1Char('_') && i + 1 < cell.size() &&
-                                   cell.at(i + 1) == QLatin1Char('x');
-        if (control || literalEscape || c == QChar(0xFFFE) || c == QChar(0xFFFF))
-            text += QLatin1String("_x") +
-                    QString::number(c.unicode(), 16).toUpper().rightJustified(4, QLatin1Char('0')) +
-                    QLatin1Char('_');
+        const bool looksEscaped = c == QLatin1Char('_') && i + 6 < cell.size() &&
+                                  cell.at(i + 1) == QLatin1Char('x') && isHex(cell.at(i + 2)) &&
+                                  isHex(cell.at(i + 3)) && isHex(cell.at(i + 4)) &&
+                                  isHex(cell.at(i + 5)) && cell.at(i + 6) == QLatin1Char('_');
+        if (control || looksEscaped || c == QChar(0xFFFE) || c == QChar(0xFFFF))
+            escape(c);
         else
             text += c;
     }
@@ -102,7 +115,7 @@ public:
             lxw_workbook_free(Workbook);
             Workbook = nullptr;
         }
-        if (Temp)
+        if (Temp && !Temp->fileName().isEmpty())
             Temp->remove();
         Temp.reset();
         Save.reset(); // uncommitted: the target stays as it was
