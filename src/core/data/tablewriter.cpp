@@ -303,7 +303,7 @@ TResult TTableWriter::Open(const QString &fileName)
         break;
     case TFormat::Xlsx: {
         if (d.FileName.isEmpty())
-            return d.Fail(TTr::tr("A spreadsheet is written to a file only: name one with --output."));
+            return d.Fail(TTr::tr("A spreadsheet can only be written to a file."));
         // Written beside the target and moved over it once complete.
         const QFileInfo target(d.FileName);
         d.Temp = std::make_unique<QTemporaryFile>(target.absolutePath() + QLatin1String("/.") +
