@@ -77,6 +77,7 @@ private slots:
     void refusals_data();
     void refusals();
     void downloadWritesASpreadsheet();
+    void progressOnATerminalOnly();
 
 private:
     QTemporaryDir FDir;
@@ -254,6 +255,35 @@ void TestVktCliDecode::downloadWritesASpreadsheet()
         QCOMPARE(row.at(1).toObject().value(QLatin1String("t")).toString(), QStringLiteral("date"));
         QCOMPARE(row.at(3).toObject().value(QLatin1String("t")).toString(), QStringLiteral("text"));
     }
+}
+
+void TestVktCliDecode::progressOnATerminalOnly()
+{
+    // stderr on a pseudo-terminal, stdout on a pipe: the progress goes to the terminal only.
+    const char script[] = R"(
+import os, pty, subprocess, sys
+master, slave = pty.openpty()
+p = subprocess.run(sys.argv[1:], stdout=subprocess.PIPE, stderr=slave)
+os.close(slave)
+err = b''
+try:
+    while True:
+        chunk = os.read(master, 65536)
+        if not chunk:
+            break
+        err += chunk
+except OSError:
+    pass
+sys.stdout.write('%d\n%s\n%s' % (p.returncode, err.decode(), p.stdout.decode('utf-8-sig')))
+)";
+    const TRun r = run("/usr/bin/python3", {QStringLiteral("-c"), QString::fromLatin1(script),
+                                           QStringLiteral(VKT_CLI_PATH), QStringLiteral("decode"),
+                                           QStringLiteral("--project"), FProject, FFolder});
+    QCOMPARE(r.ExitCode, 0);
+    const QString out = QString::fromUtf8(r.Out);
+    QVERIFY2(out.startsWith(QLatin1String("0\n")), qPrintable(out));
+    QVERIFY2(out.contains(QLatin1String("records: ")), qPrintable(out));
+    QVERIFY(out.contains(QLatin1String("Id;Date;Time;State;Mass;Unit;Info")));
 }
 
 QTEST_GUILESS_MAIN(TestVktCliDecode)

@@ -58,6 +58,15 @@ TTableWriter::TFormat OutputFormat(const TCliOptions &options, QString *error)
     return format;
 }
 
+TResult FinishTable(TTableWriter &writer, TTableWriter::TFormat format, const TCliOptions &options)
+{
+    TResult result = writer.Finish();
+    const QString written = TTableWriter::FileNameFor(options.Output);
+    if (result.Ok() && format == TTableWriter::TFormat::Xlsx && written != options.Output)
+        QTextStream(stderr) << "vkt-cli: written as " << written << " (a spreadsheet workbook)\n";
+    return result;
+}
+
 TResult WriteHeader(TTableWriter &writer, const TItemProject &project, bool infoColumn)
 {
     const TDataSourceVKT model(project, std::make_shared<const TRecordList>(), infoColumn);

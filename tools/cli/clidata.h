@@ -21,6 +21,8 @@ TTableWriter::TFormat OutputFormat(const TCliOptions &options, QString *error);
 // Decodes the records by the project and writes them as rows of the data window's table.
 TResult WriteRecords(TTableWriter &writer, const TItemProject &project, TRecordList &records,
                      bool infoColumn, bool iso);
+// Completes the table; a spreadsheet named .xls is written as .xlsx, and the user is told so.
+TResult FinishTable(TTableWriter &writer, TTableWriter::TFormat format, const TCliOptions &options);
 // The header row of that table.
 TResult WriteHeader(TTableWriter &writer, const TItemProject &project, bool infoColumn);
 } // namespace CliData

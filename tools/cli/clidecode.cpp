@@ -93,16 +93,12 @@ int Decode(const TCliOptions &options)
         }
     }
     if (result.Ok())
-        result = writer.Finish();
+        result = CliData::FinishTable(writer, format, options);
     progress.Done();
     if (!result.Ok()) {
         TErrorReport::ReportError(result.Message());
         return 1;
     }
-    if (format == TTableWriter::TFormat::Xlsx &&
-        TTableWriter::FileNameFor(options.Output) != options.Output)
-        TErrorReport::ReportError(QStringLiteral("written as %1 (a spreadsheet workbook)")
-                                      .arg(TTableWriter::FileNameFor(options.Output)));
     return failed ? 1 : 0;
 }
 } // namespace CliCommands

@@ -226,15 +226,11 @@ int Download(const TCliOptions &options)
     if (result.Ok() && !read)
         result = TResult::Failure(QStringLiteral("the downloaded records cannot be read back"));
     if (result.Ok())
-        result = writer.Finish();
+        result = CliData::FinishTable(writer, format, options);
     if (!result.Ok()) {
         TErrorReport::ReportError(result.Message());
         return 1;
     }
-    if (format == TTableWriter::TFormat::Xlsx &&
-        TTableWriter::FileNameFor(options.Output) != options.Output)
-        TErrorReport::ReportError(QStringLiteral("written as %1 (a spreadsheet workbook)")
-                                      .arg(TTableWriter::FileNameFor(options.Output)));
     return 0;
 }
 } // namespace CliCommands
