@@ -675,6 +675,38 @@
         <source>Active</source>
         <translation>Aktywny</translation>
     </message>
+    <message>
+        <source>The table could not be written to %1: %2</source>
+        <translation>Nie można zapisać tabeli do %1: %2</translation>
+    </message>
+    <message>
+        <source>The spreadsheet %1 could not be written: %2</source>
+        <translation>Nie można zapisać arkusza %1: %2</translation>
+    </message>
+    <message>
+        <source>The spreadsheet %1 could not be written: no room for its data</source>
+        <translation>Nie można zapisać arkusza %1: brak miejsca na dane</translation>
+    </message>
+    <message>
+        <source>%1: the table can be written as txt, csv or xlsx only.</source>
+        <translation>%1: tabelę można zapisać tylko jako txt, csv lub xlsx.</translation>
+    </message>
+    <message>
+        <source>The table could not be written to stdout.</source>
+        <translation>Nie można zapisać tabeli na standardowe wyjście.</translation>
+    </message>
+    <message>
+        <source>The spreadsheet %1 could not be written.</source>
+        <translation>Nie można zapisać arkusza %1.</translation>
+    </message>
+    <message>
+        <source>The table could not be written.</source>
+        <translation>Nie można zapisać tabeli.</translation>
+    </message>
+    <message>
+        <source>A spreadsheet can only be written to a file.</source>
+        <translation>Arkusz można zapisać tylko do pliku.</translation>
+    </message>
 </context>
 <context>
     <name>TConfParameters</name>
