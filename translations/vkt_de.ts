@@ -1343,7 +1343,7 @@
     </message>
     <message>
         <source>The data file %1 holds a record (number %2) with an impossible date; the file was read up to it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datendatei %1 enthält einen Datensatz (Nummer %2) mit einem unmöglichen Datum; die Datei wurde bis dorthin gelesen.</translation>
     </message>
 </context>
 </TS>

@@ -1343,7 +1343,7 @@
     </message>
     <message>
         <source>The data file %1 holds a record (number %2) with an impossible date; the file was read up to it.</source>
-        <translation type="unfinished"></translation>
+        <translation>The data file %1 holds a record (number %2) with an impossible date; the file was read up to it.</translation>
     </message>
 </context>
 </TS>
