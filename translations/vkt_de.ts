@@ -1339,7 +1339,7 @@
     <name>TUseVKTFile</name>
     <message>
         <source>The data file %1 cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datendatei %1 kann nicht gelesen werden: %2</translation>
     </message>
     <message>
         <source>The data file %1 holds a record (number %2) with an impossible date; the file was read up to it.</source>
