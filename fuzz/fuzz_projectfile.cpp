@@ -1,6 +1,7 @@
 // A project file (*.pvkt), as mailed between technicians, opened by the project manager.
 #include "fuzzcommon.h"
 
+#include "data/usevktfile.h"
 #include "helper/helpfunctions.h"
 #include "projects/managerprojects.h"
 
@@ -18,6 +19,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     project.Name = QStringLiteral("input.pvkt");
     TResultRec result;
     TManagerProjects::Instance().LoadProject(project, true, result);
-    THelpFunctions::HexTextToBytes(project.Frame);
+    // The sample frame decoded by the file's own conditions, whatever byte numbers they hold.
+    const QByteArray frame = THelpFunctions::HexTextToBytes(project.Frame);
+    const QStringList values = TUseVKTFile::DecodeRecord(frame, project.Conditions);
+    VKT_FUZZ_ASSERT(values.size() == qsizetype(project.Conditions.size()));
     return 0;
 }

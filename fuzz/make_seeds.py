@@ -144,6 +144,30 @@ xml = {'settings': settings, 'project': project, 'entities': entities, 'deep': d
 for target in ('fuzz_xmlstore', 'fuzz_settingsfile', 'fuzz_projectfile', 'fuzz_devsettingsfile'):
     seeds[target] = xml
 
+def kind2(number, stamp, payload):
+    y, mo, d, h, mi, s = stamp
+    head = bytes([1, 2, 3, 2, 0, 0, 0, 0]) + struct.pack('<iHBBBBBH', number, y, mo, d, h, mi, s, len(payload))
+    return head + bytes(b ^ 0x5A for b in payload) + b'\xee' * 4
+
+
+def kind3(number, stamp, flag, payload):
+    y, mo, d, h, mi, s = stamp
+    head = bytes([1, 2, 3, 3]) + bytes(4) + struct.pack('<i', number) + bytes(4) + \
+        struct.pack('<HBBBBBBH', y, mo, d, h, mi, s, flag, len(payload))
+    return head + bytes(b ^ 0x5A for b in payload) + b'\xee' * 4
+
+
+good = kind2(1, (2024, 5, 1, 6, 0, 0), b'ABC') + kind2(2, (2024, 5, 1, 6, 0, 1), frame_a)
+seeds['fuzz_datafile'] = {
+    'kind2': good,
+    'kind3-mass-and-frame': kind3(7, (2024, 5, 1, 6, 0, 0), 1, struct.pack('<iB', 12345, 2)) +
+    kind3(7, (2024, 5, 1, 6, 0, 0), 0, frame_a),
+    'truncated': good[:-5],
+    'bad-date': kind2(1, (2024, 13, 1, 6, 0, 0), b'ABC'),
+    'other-kind': good + bytes([0, 0, 0, 9]) + bytes(17) + b'\xee' * 4,
+    'zeros': bytes(64),
+}
+
 for target, files in seeds.items():
     folder = os.path.join(here, 'corpus', target)
     os.makedirs(folder, exist_ok=True)

@@ -2,6 +2,7 @@
 // random moments while it saves, over and over, and a write that runs out of room.
 #include "config/managerdevsettings.h"
 #include "config/vktconf.h"
+#include "data/tablewriter.h"
 #include "helper/errorreport.h"
 #include "helper/programfolder.h"
 #include "projects/itemcondition.h"
@@ -14,6 +15,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QStringListModel>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
@@ -64,6 +66,19 @@ bool SaveDeviceSettings(const QString &path, int version)
     return m.SaveToFile(path);
 }
 
+bool SaveExport(const QString &path, int version)
+{
+    QStringList rows;
+    const int count = version == 0 ? 20 : 3000;
+    for (int i = 0; i < count; ++i)
+        rows << QStringLiteral("row %1;\"quoted\"").arg(i);
+    QStringListModel model(rows);
+    const TResult r = TTableWriter::Write(model, path, TTableWriter::TFormat::Csv);
+    if (!r.Ok())
+        TErrorReport::ReportError(r.Message());
+    return r.Ok();
+}
+
 using TSave = bool (*)(const QString &path, int version);
 
 struct TKind
@@ -77,6 +92,7 @@ const TKind kKinds[] = {
     {"settings", SaveSettings, "vkt_conf.xml"},
     {"project", SaveProject, "Projects/Scales/scale.pvkt"},
     {"device settings", SaveDeviceSettings, "recorder.cvkt"},
+    {"export", SaveExport, "export.csv"},
 };
 
 const TKind *KindNamed(const QString &name)

@@ -296,7 +296,9 @@ TResult TTableWriter::Open(const QString &fileName)
             d.Out = d.Stdout.get();
         } else {
             d.Save = std::make_unique<QSaveFile>(d.FileName);
-            if (!d.Save->open(QIODevice::WriteOnly))
+            // Unbuffered: commit() does not report a buffered write that ran out of room, and
+            // would put a truncated file in place of the old one.
+            if (!d.Save->open(QIODevice::WriteOnly | QIODevice::Unbuffered))
                 return d.Fail(TTr::tr("The table could not be written to %1: %2")
                                   .arg(d.FileName, d.Save->errorString()));
             d.Out = d.Save.get();

@@ -110,6 +110,11 @@ TResult TUseVKTFile::ReadFile(const QString &path, TRecordList &records)
         // Any other kind keeps the layout of the record before it.
         if (!readExactly(file, headerSize, bytes))
             break;
+        // A lead-in and header of nothing but zeros is the unwritten (or wiped) rest of a card,
+        // not a record: stepping through it as records of an unknown kind would turn 100 MB of
+        // zeros into millions of empty rows held in memory.
+        if (bytes.count('\0') == bytes.size())
+            break;
         const int payloadLength = readLe16(bytes, 4 + headerSize - 2);
         if (!readExactly(file, payloadLength + TrailerSize, bytes))
             break;
