@@ -22,7 +22,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         return 0;
     const int version = kVersions[data[0] % std::size(kVersions)];
     const QByteArray frame = FuzzCommon::Bytes(data + 1, size - 1);
-    TVKTConf conf;
+    // Made once: building the record's value lists costs more than a whole decode.
+    static TVKTConf conf;
     const bool decoded = TConfImage::DecodeConfiguration(frame, version, conf);
     VKT_FUZZ_ASSERT(decoded == TConfImage::CanDecode(version));
     QByteArray write;

@@ -19,7 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     TFrameAssembler assembler;
     TVKTInfo info;
-    TVKTConf conf;
+    // Made once: building the record's value lists costs more than a whole decode.
+    static TVKTConf conf;
     size_t at = 0;
     int pending = 0;
     while (at < size) {

@@ -15,7 +15,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QByteArray frame = FuzzCommon::Bytes(data, size);
     TVKTInfo info;
-    TVKTConf conf;
+    // Made once: building the record's value lists costs more than a whole decode.
+    static TVKTConf conf;
     TRecorderCommands::ParseProgramIdentification(frame, info);
     TRecorderCommands::ParseBootloaderIdentification(frame, info);
     TRecorderCommands::ParseSerialNumber(frame, info);

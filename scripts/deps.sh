@@ -8,6 +8,7 @@ packages=(
   qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n
   libgl-dev libxkbcommon-dev libvulkan-dev libxlsxwriter-dev
   xvfb xauth socat python3 python3-openpyxl
+  clang libclang-rt-14-dev
 )
 
 missing=()
