@@ -27,7 +27,7 @@ int readLe16(const QByteArray &b, int offset)
 QDateTime stampAt(const QByteArray &b, int offset)
 {
     const QDate date(readLe16(b, offset), quint8(b[offset + 2]), quint8(b[offset + 3]));
-    const QTime time(quint8(b[offset + 4]), quint8(b[offset + 5]), quint8(b[offset + 6]));
+    const QTime time{quint8(b[offset + 4]), quint8(b[offset + 5]), quint8(b[offset + 6])};
     if (!date.isValid() || !time.isValid())
         return QDateTime();
     return QDateTime(date, time);
