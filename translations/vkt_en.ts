@@ -1133,6 +1133,137 @@
     </message>
 </context>
 <context>
+    <name>TFormProjects</name>
+    <message>
+        <source>Id: </source>
+        <translation>Id: </translation>
+    </message>
+    <message>
+        <source>Active Id: </source>
+        <translation>Active Id: </translation>
+    </message>
+    <message>
+        <source>Managing projects</source>
+        <translation>Managing projects</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Column No.</source>
+        <translation>Column No.</translation>
+    </message>
+    <message>
+        <source>Set condition</source>
+        <translation>Set condition</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Rename</translation>
+    </message>
+    <message>
+        <source>Rename condition</source>
+        <translation>Rename condition</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Delete condition</source>
+        <translation>Delete condition</translation>
+    </message>
+    <message>
+        <source>Previous frame</source>
+        <translation>Previous frame</translation>
+    </message>
+    <message>
+        <source>Next frame</source>
+        <translation>Next frame</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Save project</source>
+        <translation>Save project</translation>
+    </message>
+    <message>
+        <source>Set custom condition</source>
+        <translation>Set custom condition</translation>
+    </message>
+    <message>
+        <source>Conditions</source>
+        <translation>Conditions</translation>
+    </message>
+    <message>
+        <source>Value [ASCII]</source>
+        <translation>Value [ASCII]</translation>
+    </message>
+    <message>
+        <source>Value [HEX]</source>
+        <translation>Value [HEX]</translation>
+    </message>
+    <message>
+        <source>Start byte</source>
+        <translation>Start byte</translation>
+    </message>
+    <message>
+        <source>Stop byte</source>
+        <translation>Stop byte</translation>
+    </message>
+    <message>
+        <source>Number from VKT</source>
+        <translation>Number from VKT</translation>
+    </message>
+    <message>
+        <source>Date from VKT</source>
+        <translation>Date from VKT</translation>
+    </message>
+    <message>
+        <source>Time from VKT</source>
+        <translation>Time from VKT</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>Select all</translation>
+    </message>
+    <message>
+        <source>Deselect all</source>
+        <translation>Deselect all</translation>
+    </message>
+    <message>
+        <source>Podział danych</source>
+        <translation>Data split</translation>
+    </message>
+    <message>
+        <source>Wartości graniczne</source>
+        <translation>Limit values</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Select the file donwloaded from VKT device...</source>
+        <translation>Select the file donwloaded from VKT device...</translation>
+    </message>
+    <message>
+        <source>Files vkt</source>
+        <translation>Files vkt</translation>
+    </message>
+    <message>
+        <source>The category &quot;%1&quot; cannot be found; the project has not been saved.</source>
+        <translation>The category &quot;%1&quot; cannot be found; the project has not been saved.</translation>
+    </message>
+</context>
+<context>
     <name>TFormSetName</name>
     <message>
         <source>Name</source>
