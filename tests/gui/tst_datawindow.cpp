@@ -14,7 +14,9 @@
 #include "ui/formappmessages.h"
 
 #include <QAction>
+#include <QDateTimeEdit>
 #include <QDir>
+#include <QSpinBox>
 #include <QInputDialog>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -368,7 +370,7 @@ void TestDataWindow::weighingRecordsGetOneInfoColumn()
     QCOMPARE(w->Parts().size(), size_t(3));
     const TDataSourceVKT &model = *w->DataSource();
     QCOMPARE(captions(model), (QStringList{"Id", "Date", "Time", "State", "Mass", "Info"}));
-    QCOMPARE(column(model, 5), (QStringList{"Stab", "Max"}));
+    QCOMPARE(column(model, 5), (QStringList{"Max", "Normal"}));
     QCOMPARE(column(model, 4), (QStringList{"0001.074", "0001.111"}));
 
     // The first part holds frame records only; the column stays, its cells empty.
