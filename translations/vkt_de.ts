@@ -675,6 +675,38 @@
         <source>Active</source>
         <translation>Aktiv</translation>
     </message>
+    <message>
+        <source>The table could not be written to %1: %2</source>
+        <translation>Die Tabelle konnte nicht nach %1 geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>The spreadsheet %1 could not be written: %2</source>
+        <translation>Die Tabellenkalkulationsdatei %1 konnte nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>The spreadsheet %1 could not be written: no room for its data</source>
+        <translation>Die Tabellenkalkulationsdatei %1 konnte nicht geschrieben werden: kein Platz für die Daten</translation>
+    </message>
+    <message>
+        <source>%1: the table can be written as txt, csv or xlsx only.</source>
+        <translation>%1: Die Tabelle kann nur als txt, csv oder xlsx geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>The table could not be written to stdout.</source>
+        <translation>Die Tabelle konnte nicht auf die Standardausgabe geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>The spreadsheet %1 could not be written.</source>
+        <translation>Die Tabellenkalkulationsdatei %1 konnte nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>The table could not be written.</source>
+        <translation>Die Tabelle konnte nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>A spreadsheet can only be written to a file.</source>
+        <translation>Eine Tabellenkalkulationsdatei kann nur in eine Datei geschrieben werden.</translation>
+    </message>
 </context>
 <context>
     <name>TConfParameters</name>
@@ -1300,6 +1332,17 @@
     <message>
         <source>The file %1 could not be written.</source>
         <translation>Die Datei %1 konnte nicht geschrieben werden.</translation>
+    </message>
+</context>
+<context>
+    <name>TUseVKTFile</name>
+    <message>
+        <source>The data file %1 cannot be read: %2</source>
+        <translation>Die Datendatei %1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>The data file %1 holds a record (number %2) with an impossible date; the file was read up to it.</source>
+        <translation>Die Datendatei %1 enthält einen Datensatz (Nummer %2) mit einem unmöglichen Datum; die Datei wurde bis dorthin gelesen.</translation>
     </message>
 </context>
 </TS>

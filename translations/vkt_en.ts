@@ -675,6 +675,38 @@
         <source>Active</source>
         <translation>Active</translation>
     </message>
+    <message>
+        <source>The table could not be written to %1: %2</source>
+        <translation>The table could not be written to %1: %2</translation>
+    </message>
+    <message>
+        <source>The spreadsheet %1 could not be written: %2</source>
+        <translation>The spreadsheet %1 could not be written: %2</translation>
+    </message>
+    <message>
+        <source>The spreadsheet %1 could not be written: no room for its data</source>
+        <translation>The spreadsheet %1 could not be written: no room for its data</translation>
+    </message>
+    <message>
+        <source>%1: the table can be written as txt, csv or xlsx only.</source>
+        <translation>%1: the table can be written as txt, csv or xlsx only.</translation>
+    </message>
+    <message>
+        <source>The table could not be written to stdout.</source>
+        <translation>The table could not be written to stdout.</translation>
+    </message>
+    <message>
+        <source>The spreadsheet %1 could not be written.</source>
+        <translation>The spreadsheet %1 could not be written.</translation>
+    </message>
+    <message>
+        <source>The table could not be written.</source>
+        <translation>The table could not be written.</translation>
+    </message>
+    <message>
+        <source>A spreadsheet can only be written to a file.</source>
+        <translation>A spreadsheet can only be written to a file.</translation>
+    </message>
 </context>
 <context>
     <name>TConfParameters</name>
@@ -1300,6 +1332,17 @@
     <message>
         <source>The file %1 could not be written.</source>
         <translation>The file %1 could not be written.</translation>
+    </message>
+</context>
+<context>
+    <name>TUseVKTFile</name>
+    <message>
+        <source>The data file %1 cannot be read: %2</source>
+        <translation>The data file %1 cannot be read: %2</translation>
+    </message>
+    <message>
+        <source>The data file %1 holds a record (number %2) with an impossible date; the file was read up to it.</source>
+        <translation>The data file %1 holds a record (number %2) with an impossible date; the file was read up to it.</translation>
     </message>
 </context>
 </TS>

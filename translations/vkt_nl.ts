@@ -675,6 +675,38 @@
         <source>Active</source>
         <translation>Actief</translation>
     </message>
+    <message>
+        <source>The table could not be written to %1: %2</source>
+        <translation>De tabel kon niet naar %1 worden geschreven: %2</translation>
+    </message>
+    <message>
+        <source>The spreadsheet %1 could not be written: %2</source>
+        <translation>Het rekenblad %1 kon niet worden geschreven: %2</translation>
+    </message>
+    <message>
+        <source>The spreadsheet %1 could not be written: no room for its data</source>
+        <translation>Het rekenblad %1 kon niet worden geschreven: geen ruimte voor de gegevens</translation>
+    </message>
+    <message>
+        <source>%1: the table can be written as txt, csv or xlsx only.</source>
+        <translation>%1: de tabel kan alleen als txt, csv of xlsx worden geschreven.</translation>
+    </message>
+    <message>
+        <source>The table could not be written to stdout.</source>
+        <translation>De tabel kon niet naar de standaarduitvoer worden geschreven.</translation>
+    </message>
+    <message>
+        <source>The spreadsheet %1 could not be written.</source>
+        <translation>Het rekenblad %1 kon niet worden geschreven.</translation>
+    </message>
+    <message>
+        <source>The table could not be written.</source>
+        <translation>De tabel kon niet worden geschreven.</translation>
+    </message>
+    <message>
+        <source>A spreadsheet can only be written to a file.</source>
+        <translation>Een rekenblad kan alleen naar een bestand worden geschreven.</translation>
+    </message>
 </context>
 <context>
     <name>TConfParameters</name>
@@ -1300,6 +1332,17 @@
     <message>
         <source>The file %1 could not be written.</source>
         <translation>Het bestand %1 kon niet worden geschreven.</translation>
+    </message>
+</context>
+<context>
+    <name>TUseVKTFile</name>
+    <message>
+        <source>The data file %1 cannot be read: %2</source>
+        <translation>Het gegevensbestand %1 kan niet worden gelezen: %2</translation>
+    </message>
+    <message>
+        <source>The data file %1 holds a record (number %2) with an impossible date; the file was read up to it.</source>
+        <translation>Het gegevensbestand %1 bevat een record (nummer %2) met een onmogelijke datum; het bestand is tot daar gelezen.</translation>
     </message>
 </context>
 </TS>

@@ -675,6 +675,38 @@
         <source>Active</source>
         <translation>Aktywny</translation>
     </message>
+    <message>
+        <source>The table could not be written to %1: %2</source>
+        <translation>Nie można zapisać tabeli do %1: %2</translation>
+    </message>
+    <message>
+        <source>The spreadsheet %1 could not be written: %2</source>
+        <translation>Nie można zapisać arkusza %1: %2</translation>
+    </message>
+    <message>
+        <source>The spreadsheet %1 could not be written: no room for its data</source>
+        <translation>Nie można zapisać arkusza %1: brak miejsca na dane</translation>
+    </message>
+    <message>
+        <source>%1: the table can be written as txt, csv or xlsx only.</source>
+        <translation>%1: tabelę można zapisać tylko jako txt, csv lub xlsx.</translation>
+    </message>
+    <message>
+        <source>The table could not be written to stdout.</source>
+        <translation>Nie można zapisać tabeli na standardowe wyjście.</translation>
+    </message>
+    <message>
+        <source>The spreadsheet %1 could not be written.</source>
+        <translation>Nie można zapisać arkusza %1.</translation>
+    </message>
+    <message>
+        <source>The table could not be written.</source>
+        <translation>Nie można zapisać tabeli.</translation>
+    </message>
+    <message>
+        <source>A spreadsheet can only be written to a file.</source>
+        <translation>Arkusz można zapisać tylko do pliku.</translation>
+    </message>
 </context>
 <context>
     <name>TConfParameters</name>
@@ -1300,6 +1332,17 @@
     <message>
         <source>The file %1 could not be written.</source>
         <translation>Nie można zapisać pliku %1.</translation>
+    </message>
+</context>
+<context>
+    <name>TUseVKTFile</name>
+    <message>
+        <source>The data file %1 cannot be read: %2</source>
+        <translation>Nie można odczytać pliku danych %1: %2</translation>
+    </message>
+    <message>
+        <source>The data file %1 holds a record (number %2) with an impossible date; the file was read up to it.</source>
+        <translation>Plik danych %1 zawiera rekord (numer %2) z niemożliwą datą; plik odczytano do tego miejsca.</translation>
     </message>
 </context>
 </TS>
