@@ -8,6 +8,7 @@
 #include "data/formdata.h"
 #include "data/formdataparams.h"
 #include "helper/programfolder.h"
+#include "link/itemgetdata.h"
 #include "link/managerdevb.h"
 #include "link/vktdevbtrans.h"
 #include "projects/managerprojects.h"
@@ -227,6 +228,8 @@ private slots:
     void exportThroughTheWindow_data();
     void exportThroughTheWindow();
     void downloadAllShowsTheRecordsReversed();
+    void downloadThatFailsShowsWhatCameAndSaysSo_data();
+    void downloadThatFailsShowsWhatCameAndSaysSo();
     void connectionThatFailsIsReported();
 };
 
@@ -595,6 +598,36 @@ void TestDataWindow::downloadAllShowsTheRecordsReversed()
     w->actDisconnect->trigger();
     QTRY_VERIFY(w->actConnect->isEnabled());
     QVERIFY(!w->actLoadDataFromDevice->isEnabled());
+}
+
+void TestDataWindow::downloadThatFailsShowsWhatCameAndSaysSo_data()
+{
+    QTest::addColumn<QStringList>("simArguments");
+    QTest::newRow("recorder falls silent") << QStringList{"--silent-after", "2"};
+    QTest::newRow("reply with an impossible date") << QStringList{"--bad-date", "2"};
+}
+
+void TestDataWindow::downloadThatFailsShowsWhatCameAndSaysSo()
+{
+    QFETCH(QStringList, simArguments);
+    TSimProcess sim;
+    QVERIFY(sim.Start(TSimProcess::Tcp, QStringList{"--records", "5"} + simArguments));
+    TFormData *w = openDataWindow(kScaleConditions);
+    QVERIFY(w);
+    sim.ApplyToDevBSettings(TSimProcess::Tcp);
+    w->actConnect->trigger();
+    QTRY_VERIFY(w->actLoadDataFromDevice->isEnabled());
+    TItemGetData request;
+    request.Mode = TItemGetData::ModeAll;
+    w->LoadDataFromDevice(request);
+    QTRY_VERIFY_WITH_TIMEOUT(!FMessages.isEmpty(), 10000);
+    QCOMPARE(FMessages[0].Kind, TFormAppMessages::TKind::Error);
+    QCOMPARE(FMessages[0].Text, QStringLiteral("An error occurred while downloading the data! "));
+    QVERIFY(FMain->isEnabled());
+    QVERIFY(!TFormInfoSave::Current());
+    // The two records that came before the fault are shown, the older first.
+    QCOMPARE(column(*w->DataSource(), 0), (QStringList{"4", "5"}));
+    w->actDisconnect->trigger();
 }
 
 void TestDataWindow::connectionThatFailsIsReported()
