@@ -967,6 +967,10 @@
         <source>file %1 of %2</source>
         <translation>Datei %1 von %2</translation>
     </message>
+    <message>
+        <source>records: %1</source>
+        <translation>Datensätze: %1</translation>
+    </message>
 </context>
 <context>
     <name>TFormDataParams</name>

@@ -967,6 +967,10 @@
         <source>file %1 of %2</source>
         <translation>file %1 of %2</translation>
     </message>
+    <message>
+        <source>records: %1</source>
+        <translation>records: %1</translation>
+    </message>
 </context>
 <context>
     <name>TFormDataParams</name>

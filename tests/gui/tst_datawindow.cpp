@@ -579,10 +579,20 @@ void TestDataWindow::downloadAllShowsTheRecordsReversed()
         QVERIFY(!d->dtFrom->isEnabled());
         d->btnOk->click();
     });
+    QStringList notices;
+    QTimer watch;
+    connect(&watch, &QTimer::timeout, this, [&notices] {
+        if (TFormInfoSave *n = TFormInfoSave::Current(); n && !notices.contains(n->Text()))
+            notices << n->Text();
+    });
+    watch.start(0);
     w->actLoadDataFromDevice->trigger();
     QVERIFY(!FMain->isEnabled());
     QTRY_VERIFY_WITH_TIMEOUT(FMain->isEnabled(), 15000);
+    watch.stop();
     QVERIFY(FMessages.isEmpty());
+    QVERIFY(!TFormInfoSave::Current());
+    QVERIFY2(notices.contains("Reading data... records: 1"), qPrintable(notices.join('|')));
 
     // Received newest first; shown the other way round.
     QCOMPARE(received.size(), 5);
