@@ -197,6 +197,9 @@ public:
         switch (value.typeId()) {
         case QMetaType::QDate: {
             const QDate d = value.toDate();
+            // The workbook's calendar starts in 1900: an earlier date stays text.
+            if (d.year() < 1900)
+                return XlsxCell(column, display, display);
             lxw_datetime dt{d.year(), d.month(), d.day(), 0, 0, 0};
             error = worksheet_write_datetime(Sheet, row, col, &dt, DateFormat);
             Widen(column, 12);
