@@ -109,15 +109,7 @@ void decodedTable(const TItemProject &project, const TRecords &records, TCliTabl
             row << timeText(*r);
         if (project.Conditions.empty())
             row << THelpFunctions::BytesToHexText(r->FrameBytes);
-        r->Conditions.clear();
-        for (const auto &c : project.Conditions) {
-            auto copy = std::make_unique<TItemCondition>();
-            copy->Assign(*c);
-            r->Conditions.push_back(std::move(copy));
-        }
-        TUseVKTFile::DecodeRecord(*r);
-        for (const auto &c : r->Conditions)
-            row << c->Value;
+        row << TUseVKTFile::DecodeRecord(r->FrameBytes, project.Conditions);
         table.AddRow(row);
     }
 }
