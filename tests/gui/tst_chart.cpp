@@ -349,7 +349,7 @@ void TstChart::saveCommandWritesTheChosenFileAndAFailedWriteSaysSo()
     const auto answerWith = [](const QString &path) {
         answerModal<QFileDialog>([path](QFileDialog *dialog) {
             dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(path);
-            dialog->accept();
+            QMetaObject::invokeMethod(dialog, "accept");
         });
     };
 

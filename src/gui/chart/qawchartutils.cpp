@@ -2,6 +2,7 @@
 
 #include <QChart>
 #include <QChartView>
+#include <QDateTime>
 #include <QDateTimeAxis>
 #include <QGraphicsRectItem>
 #include <QMouseEvent>
@@ -98,8 +99,8 @@ std::optional<TRange> dataRangeOf(const QChart *chart, const QAbstractAxis *axis
     std::optional<TRange> all;
     std::optional<TRange> visible;
     const QList<QAbstractSeries *> series = chart->series();
-    for (const QAbstractSeries *s : series) {
-        const auto *xy = qobject_cast<const QXYSeries *>(s);
+    for (QAbstractSeries *s : series) {
+        auto *xy = qobject_cast<QXYSeries *>(s);
         if (!xy || !xy->attachedAxes().contains(const_cast<QAbstractAxis *>(axis)))
             continue;
         const QList<QPointF> points = xy->points();
