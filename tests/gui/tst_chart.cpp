@@ -64,16 +64,14 @@ TRange yRange(const TFormChart &chart)
     return {chart.AxisY->min(), chart.AxisY->max()};
 }
 
-bool near(double a, double b, double width)
-{
-    return std::abs(a - b) <= width * 1e-6 + 1.0;
-}
+// The date axis keeps whole milliseconds.
+constexpr double kMs = 1.0;
+constexpr double kExact = 1e-9;
 
-#define COMPARE_RANGE(actual, lo, hi)                                                          \
+#define COMPARE_RANGE(actual, lo, hi, tolerance)                                               \
     do {                                                                                       \
         const TRange r_ = (actual);                                                            \
-        const double w_ = (hi) - (lo);                                                         \
-        if (!near(r_.Min, (lo), w_) || !near(r_.Max, (hi), w_))                                \
+        if (std::abs(r_.Min - (lo)) > (tolerance) || std::abs(r_.Max - (hi)) > (tolerance))    \
             QFAIL(qPrintable(QStringLiteral("range [%1, %2], expected [%3, %4]")               \
                                  .arg(r_.Min, 0, 'f', 3)                                       \
                                  .arg(r_.Max, 0, 'f', 3)                                       \
@@ -202,21 +200,21 @@ void TstChart::zoomInTwiceThenShowAllReturnsToTheDataWithATenthMargin()
     const auto chart = show(makePart({{"10"}, {"30"}, {"20"}}, {0, 10, 4}), {"Mass"});
     QVERIFY(chart);
     const double x0 = ms(kStart.addSecs(-60)), x1 = ms(kStart.addSecs(11 * 60));
-    COMPARE_RANGE(xRange(*chart), x0, x1);
-    COMPARE_RANGE(yRange(*chart), 8.0, 32.0);
+    COMPARE_RANGE(xRange(*chart), x0, x1, kMs);
+    COMPARE_RANGE(yRange(*chart), 8.0, 32.0, kExact);
 
     chart->AkcZoomIn->trigger();
     chart->AkcZoomIn->trigger();
     const double xMid = (x0 + x1) / 2, xQuarter = (x1 - x0) / 8;
-    COMPARE_RANGE(xRange(*chart), xMid - xQuarter, xMid + xQuarter);
-    COMPARE_RANGE(yRange(*chart), 17.0, 23.0);
+    COMPARE_RANGE(xRange(*chart), xMid - xQuarter, xMid + xQuarter, kMs);
+    COMPARE_RANGE(yRange(*chart), 17.0, 23.0, kExact);
 
     chart->AkcZoomOut->trigger();
-    COMPARE_RANGE(yRange(*chart), 15.5, 24.5);
+    COMPARE_RANGE(yRange(*chart), 15.5, 24.5, kExact);
 
     chart->AkcShowAll->trigger();
-    COMPARE_RANGE(xRange(*chart), x0, x1);
-    COMPARE_RANGE(yRange(*chart), 8.0, 32.0);
+    COMPARE_RANGE(xRange(*chart), x0, x1, kMs);
+    COMPARE_RANGE(yRange(*chart), 8.0, 32.0, kExact);
 }
 
 void TstChart::aSingleValueStillGetsARange()
@@ -296,7 +294,7 @@ void TstChart::lineRunsThroughThePointsInRecordOrder()
     QVERIFY(!chart->PointSeries->isVisible());
     // Show all still fits the data of the line that remains.
     chart->AkcShowAll->trigger();
-    COMPARE_RANGE(yRange(*chart), 0.8, 3.2);
+    COMPARE_RANGE(yRange(*chart), 0.8, 3.2, kExact);
 }
 
 void TstChart::valuesSwitchShowsLabels()
