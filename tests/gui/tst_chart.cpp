@@ -2,7 +2,9 @@
 
 #include "chart/formchart.h"
 #include "chart/qawchartutils.h"
+#include "data/formdata.h"
 #include "helper/programfolder.h"
+#include "projects/managerprojects.h"
 #include "settings/managerprogsettings.h"
 #include "ui/datamodulelang.h"
 #include "ui/formappmessages.h"
@@ -16,12 +18,15 @@
 #include <QDateTimeAxis>
 #include <QFileDialog>
 #include <QImageReader>
+#include <QProcess>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QScatterSeries>
+#include <QSaveFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTreeWidget>
 #include <QValueAxis>
 
 #include <memory>
@@ -68,6 +73,42 @@ TRange yRange(const TFormChart &chart)
 constexpr double kMs = 1.0;
 constexpr double kExact = 1e-9;
 
+void appendLittleEndian(QByteArray &bytes, qint64 value, int size)
+{
+    for (int i = 0; i < size; ++i)
+        bytes.append(char((value >> (8 * i)) & 0xFF));
+}
+
+// A data file of frame records written out by hand: 55 AA 00 02, four zero bytes, the number
+// (4 bytes), the time stamp (year in 2 bytes, month, day, hour, minute, second), the payload
+// length (2 bytes), the payload masked with 0x5A, four trailing bytes.
+bool writeFrameFile(const QString &path, const QList<QByteArray> &payloads)
+{
+    QByteArray bytes;
+    for (qsizetype i = 0; i < payloads.size(); ++i) {
+        const QDateTime t = kStart.addSecs(60 * i);
+        bytes.append(QByteArray("\x55\xAA\x00\x02\x00\x00\x00\x00", 8));
+        appendLittleEndian(bytes, i + 1, 4);
+        appendLittleEndian(bytes, t.date().year(), 2);
+        for (int v : {t.date().month(), t.date().day(), t.time().hour(), t.time().minute(),
+                      t.time().second()})
+            bytes.append(char(v));
+        appendLittleEndian(bytes, payloads.at(i).size(), 2);
+        for (char c : payloads.at(i))
+            bytes.append(char(quint8(c) ^ 0x5A));
+        bytes.append(QByteArray(4, '\xEE'));
+    }
+    QSaveFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+}
+
+struct TConditionSpec
+{
+    const char *Name;
+    int Start;
+    int Stop;
+};
+
 #define COMPARE_RANGE(actual, lo, hi, tolerance)                                               \
     do {                                                                                       \
         const TRange r_ = (actual);                                                            \
@@ -99,8 +140,19 @@ private slots:
     void saveCommandWritesTheChosenFileAndAFailedWriteSaysSo();
     void languageSwitchRelabels();
 
+    void chartOfTheDataWindowsPartIsOneWindow();
+    void weighingInfoFromTheDataWindowPlotsNothing();
+    void chartCommandOffered_data();
+    void chartCommandOffered();
+
 private:
     std::unique_ptr<TFormChart> show(TRecordPart part, const QStringList &names);
+    // A saved project of the conditions and its data window, not yet holding records.
+    TFormData *openDataWindow(const QList<TConditionSpec> &conditions, bool dateColumn = true);
+    TFormChart *chartOf(TFormData *window) const;
+
+    std::unique_ptr<TItemProject> FProject;
+    std::unique_ptr<TFormData> FData;
 
     std::unique_ptr<QTemporaryDir> FDir;
     std::unique_ptr<TFormResources> FResources;
@@ -125,6 +177,9 @@ void TstChart::init()
 
 void TstChart::cleanup()
 {
+    FData.reset();
+    FProject.reset();
+    TManagerProjects::ReleaseInstance();
     TFormAppMessages::SetTestHook(nullptr);
     FLang.reset();
     FResources.reset();
@@ -388,6 +443,145 @@ void TstChart::languageSwitchRelabels()
     }
     QCOMPARE(chart->AkcShowAll->text(), QStringLiteral("Show all"));
     QCOMPARE(chart->ChbLine->text(), QStringLiteral("Line"));
+}
+
+TFormData *TstChart::openDataWindow(const QList<TConditionSpec> &conditions, bool dateColumn)
+{
+    FProject = std::make_unique<TItemProject>();
+    FProject->Name = QStringLiteral("Line.pvkt");
+    FProject->Caption = QStringLiteral("Weighbridge line");
+    FProject->CategoryPath = TManagerProjects::Instance().CreateCategoryFolder(QStringLiteral("Scales"));
+    FProject->DateFromVkt = dateColumn;
+    for (const TConditionSpec &spec : conditions) {
+        auto condition = std::make_unique<TItemCondition>();
+        condition->Name = QString::fromLatin1(spec.Name);
+        condition->StartByte = spec.Start;
+        condition->StopByte = spec.Stop;
+        FProject->Conditions.push_back(std::move(condition));
+    }
+    if (!TManagerProjects::Instance().SaveProject(*FProject))
+        return nullptr;
+    FData = std::make_unique<TFormData>(*FProject);
+    FData->show();
+    return FData.get();
+}
+
+TFormChart *TstChart::chartOf(TFormData *window) const
+{
+    const QList<TFormChart *> charts = window->findChildren<TFormChart *>();
+    return charts.size() == 1 ? charts.constFirst() : nullptr;
+}
+
+void TstChart::chartOfTheDataWindowsPartIsOneWindow()
+{
+    TFormData *data = openDataWindow({{"Mass", 0, 0}});
+    QVERIFY(data);
+    const QString folder = FDir->filePath(QStringLiteral("data"));
+    QVERIFY(QDir().mkpath(folder));
+    QVERIFY(writeFrameFile(folder + QStringLiteral("/00000001.vkt"), {"12,5", "13.0", "abc"}));
+    QVERIFY(writeFrameFile(folder + QStringLiteral("/00000002.vkt"), {"1", "2", "3", "4"}));
+    data->ImportFolder(folder);
+    QCOMPARE(data->Parts().size(), size_t(2));
+    // The first file's part.
+    data->VSTreeData->setCurrentItem(data->VSTreeData->topLevelItem(0));
+    emit data->VSTreeData->itemDoubleClicked(data->VSTreeData->topLevelItem(0), 0);
+    QCOMPARE(data->CurrentPart()->size(), size_t(3));
+    QVERIFY(data->AkcChart->isEnabled());
+
+    data->AkcChart->trigger();
+    QPointer<TFormChart> chart = chartOf(data);
+    QVERIFY(chart);
+    QVERIFY(QTest::qWaitForWindowExposed(chart));
+    QCOMPARE(chart->PointSeries->points(),
+             (QList<QPointF>{{ms(kStart), 12.5}, {ms(kStart.addSecs(60)), 13.0}}));
+    QVERIFY(chart->PaInfo->isVisible());
+    QVERIFY2(chart->lblInfo->text().startsWith(QStringLiteral("\"Mass\" parameter")),
+             qPrintable(chart->lblInfo->text()));
+
+    // The data window moves on to the other part; the chart keeps its own and comes back as it
+    // was on a second "Chart".
+    emit data->VSTreeData->itemDoubleClicked(data->VSTreeData->topLevelItem(1), 0);
+    QCOMPARE(data->CurrentPart()->size(), size_t(4));
+    chart->hide();
+    data->AkcChart->trigger();
+    QCOMPARE(chartOf(data), chart.data());
+    QVERIFY(chart->isVisible());
+    QCOMPARE(chart->PointSeries->count(), 2);
+
+    // Closed, it is gone; the next "Chart" makes a new one on the part shown now.
+    chart->AkcClose->trigger();
+    QTRY_VERIFY(!chart);
+    data->AkcChart->trigger();
+    TFormChart *again = chartOf(data);
+    QVERIFY(again);
+    QCOMPARE(again->PointSeries->count(), 4);
+    QVERIFY(!again->PaInfo->isVisible());
+}
+
+void TstChart::weighingInfoFromTheDataWindowPlotsNothing()
+{
+    TFormData *data = openDataWindow({{"State", 0, 1}, {"Mass", 6, 13}});
+    QVERIFY(data);
+    // vkt-sim's weighing file: each frame with its mass record ("Normal", "Stab", "Max").
+    const QString folder = FDir->filePath(QStringLiteral("sim"));
+    QProcess sim;
+    sim.start(QStringLiteral(VKT_SIM_PATH),
+              {QStringLiteral("--write-files"), folder, QStringLiteral("--file-records"),
+               QStringLiteral("6")});
+    QVERIFY(sim.waitForFinished(10000) && sim.exitCode() == 0);
+    QVERIFY(QFile::remove(folder + QStringLiteral("/00000001.vkt")));
+    data->ImportFolder(folder);
+    data->AkcChart->trigger();
+    TFormChart *chart = chartOf(data);
+    QVERIFY(chart);
+    QCOMPARE(chart->CmbCondition->count(), 3);
+    QCOMPARE(chart->CmbCondition->itemText(2), QStringLiteral("Info"));
+    QCOMPARE(chart->PointSeries->count(), 0); // "ST" is no number
+    chart->CmbCondition->setCurrentIndex(1);
+    QCOMPARE(chart->PointSeries->count(), 6);
+    QVERIFY(!chart->PaInfo->isVisible());
+    chart->CmbCondition->setCurrentIndex(2);
+    QCOMPARE(chart->PointSeries->count(), 0);
+    QVERIFY(chart->PaInfo->isVisible());
+    QVERIFY(chart->lblInfo->text().startsWith(QStringLiteral("\"Info\" parameter")));
+    QCOMPARE(chart->AxisY->titleText(), QStringLiteral("Info"));
+}
+
+void TstChart::chartCommandOffered_data()
+{
+    QTest::addColumn<bool>("withConditions");
+    QTest::addColumn<bool>("dateColumn");
+    QTest::addColumn<bool>("withRecords");
+    QTest::addColumn<bool>("visible");
+    QTest::addColumn<bool>("enabled");
+    QTest::newRow("records to plot") << true << true << true << true << true;
+    QTest::newRow("no records yet") << true << true << false << true << false;
+    QTest::newRow("project without conditions") << false << true << true << true << false;
+    QTest::newRow("project without the date column") << true << false << true << false << false;
+}
+
+void TstChart::chartCommandOffered()
+{
+    QFETCH(bool, withConditions);
+    QFETCH(bool, dateColumn);
+    QFETCH(bool, withRecords);
+    QFETCH(bool, visible);
+    QFETCH(bool, enabled);
+    TFormData *data = openDataWindow(withConditions ? QList<TConditionSpec>{{"Mass", 0, 0}}
+                                                    : QList<TConditionSpec>{},
+                                     dateColumn);
+    QVERIFY(data);
+    if (withRecords) {
+        const QString folder = FDir->filePath(QStringLiteral("data"));
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(writeFrameFile(folder + QStringLiteral("/00000001.vkt"), {"1", "2"}));
+        data->ImportFolder(folder);
+        QCOMPARE(data->CurrentPart()->size(), size_t(2));
+    }
+    QCOMPARE(data->AkcChart->isVisible(), visible);
+    QCOMPARE(data->AkcChart->isEnabled(), enabled);
+    data->AkcChart->trigger();
+    QCOMPARE(chartOf(data) != nullptr, enabled);
 }
 
 QTEST_MAIN(TstChart)
