@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QChartView>
+#include <QLineSeries>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -113,20 +114,28 @@ int main(int argc, char *argv[])
     const double plot = bestOf([&] {
         chart.reset();
         chart = std::make_unique<TFormChart>(part, QStringList{QStringLiteral("Mass")});
+        QApplication::processEvents();
     });
     if (chart->PointSeries->count() != count) {
         std::fprintf(stderr, "plotted %d points of %d\n", int(chart->PointSeries->count()), count);
         return 1;
     }
-    const double showAll = bestOf([&] { chart->AkcShowAll->trigger(); });
     chart->show();
+    QApplication::processEvents();
+    // The chart lays its series out again when the event loop runs: that is part of the work.
+    const double showAll = bestOf([&] {
+        chart->AkcZoomIn->trigger();
+        QApplication::processEvents();
+        chart->AkcShowAll->trigger();
+        QApplication::processEvents();
+    });
     const double paint = bestOf([&] { chart->ChartView->grab(); });
 
     const double ratio = (plot + showAll) / read;
     std::printf("records:                       %d\n", count);
     std::printf("read and decode:               %9.1f ms\n", read);
     std::printf("plot (window with its series): %9.1f ms\n", plot);
-    std::printf("show all:                      %9.1f ms\n", showAll);
+    std::printf("zoom in, then show all:        %9.1f ms\n", showAll);
     std::printf("paint (one picture):           %9.1f ms (%.2fx reading and decoding)\n", paint,
                 paint / read);
     std::printf("plot + show all / read and decode: %.2fx (target at most %.1fx) %s\n", ratio,

@@ -22,7 +22,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
-#include <QScatterSeries>
 #include <QSaveFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -238,7 +237,6 @@ void TstChart::valuesThatAreNotNumbersAreLeftOutAndNamed()
     for (const QPointF &p : points)
         expected << QPointF(ms(kStart.addSecs(qint64(p.x()) * 60)), p.y());
     QCOMPARE(chart->PointSeries->points(), expected);
-    QCOMPARE(chart->LineSeries->points(), expected);
     QCOMPARE(chart->AxisY->titleText(), names.at(column));
     QCOMPARE(chart->PaInfo->isVisible(), strip);
     if (strip) {
@@ -537,8 +535,10 @@ void TstChart::weighingInfoFromTheDataWindowPlotsNothing()
     QCOMPARE(chart->CmbCondition->count(), 3);
     QCOMPARE(chart->CmbCondition->itemText(2), QStringLiteral("Info"));
     QCOMPARE(chart->PointSeries->count(), 0); // "ST" is no number
+    chart->ChbLine->click();
     chart->CmbCondition->setCurrentIndex(1);
     QCOMPARE(chart->PointSeries->count(), 6);
+    QCOMPARE(chart->LineSeries->points(), chart->PointSeries->points());
     QVERIFY(!chart->PaInfo->isVisible());
     chart->CmbCondition->setCurrentIndex(2);
     QCOMPARE(chart->PointSeries->count(), 0);

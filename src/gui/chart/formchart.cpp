@@ -22,16 +22,14 @@
 #include <QOpenGLContext>
 #include <QPainter>
 #include <QSaveFile>
-#include <QScatterSeries>
 #include <QToolBar>
 #include <QValueAxis>
 #include <QVBoxLayout>
 
 namespace {
 constexpr int CrossSize = 7;
-// Below this many points the software painter draws the crosses quickly enough; above it the
-// series are drawn through OpenGL where a display offers it (as plain squares: OpenGL series
-// draw no marker images and no value labels).
+// From this many points on the line is drawn through OpenGL where a display offers it. The points
+// stay with the software painter: OpenGL series draw no marker images and no value labels.
 constexpr int OpenGLFromPoints = 10000;
 
 QImage redCross()
@@ -67,13 +65,28 @@ bool openGLUsable()
 }
 
 // The x value of a record: its time stamp read as local wall-clock time, which is how the date
-// axis shows it.
-double timeOf(const QDateTime &stamp)
+// axis shows it. Asking the system's time zone for every record of a large part costs more than
+// the rest of the plot, so the offset of the last hour asked is kept.
+class TLocalTimes final
 {
-    if (stamp.timeSpec() == Qt::LocalTime)
-        return double(stamp.toMSecsSinceEpoch());
-    return double(QDateTime(stamp.date(), stamp.time()).toMSecsSinceEpoch());
-}
+public:
+    double MSecsOf(const QDateTime &stamp)
+    {
+        const QDate date = stamp.date();
+        const QTime time = stamp.time();
+        if (date != FDate || time.hour() != FHour) {
+            FDate = date;
+            FHour = time.hour();
+            FOffset = qint64(QDateTime(date, QTime(FHour, 0)).offsetFromUtc()) * 1000;
+        }
+        return double(QDateTime(date, time, Qt::UTC).toMSecsSinceEpoch() - FOffset);
+    }
+
+private:
+    QDate FDate;
+    int FHour = -1;
+    qint64 FOffset = 0;
+};
 } // namespace
 
 TFormChart::TFormChart(TRecordPart part, const QStringList &names, QWidget *parent)
@@ -158,15 +171,12 @@ TFormChart::TFormChart(TRecordPart part, const QStringList &names, QWidget *pare
     ChbPoints->setChecked(true);
     ChbLine->setChecked(false);
     ChbValues->setChecked(false);
-    LineSeries->setVisible(false);
+    ShowLine(false);
 
     connect(CmbCondition, &QComboBox::currentIndexChanged, this, &TFormChart::CmbConditionChange);
     connect(ChbPoints, &QCheckBox::toggled, PointSeries, &QXYSeries::setVisible);
-    connect(ChbLine, &QCheckBox::toggled, LineSeries, &QXYSeries::setVisible);
-    connect(ChbValues, &QCheckBox::toggled, this, [this](bool on) {
-        PointSeries->setPointLabelsVisible(on);
-        UpdateAcceleration();
-    });
+    connect(ChbLine, &QCheckBox::toggled, this, &TFormChart::ShowLine);
+    connect(ChbValues, &QCheckBox::toggled, PointSeries, &QXYSeries::setPointLabelsVisible);
     RetranslateUi();
 }
 
@@ -219,8 +229,10 @@ void TFormChart::CreateChart()
     LineSeries = new QLineSeries(Chart);
     LineSeries->setObjectName(QStringLiteral("LineSeries"));
     LineSeries->setPen(QPen(Qt::red, 1));
-    PointSeries = new QScatterSeries(Chart);
+    PointSeries = new QLineSeries(Chart);
     PointSeries->setObjectName(QStringLiteral("PointSeries"));
+    PointSeries->setPen(Qt::NoPen);
+    PointSeries->setPointsVisible(true);
     PointSeries->setMarkerSize(CrossSize);
     PointSeries->setLightMarker(redCross());
     PointSeries->setPointLabelsFormat(QStringLiteral("@yPoint"));
@@ -260,6 +272,7 @@ void TFormChart::PlotCondition(int position)
     FNonNumeric = false;
     QList<QPointF> points;
     points.reserve(qsizetype(FPart->size()));
+    TLocalTimes times;
     for (const TItemVKKT &record : *FPart) {
         const std::optional<double> value =
             position >= 0 && position < record.Values.size()
@@ -271,10 +284,11 @@ void TFormChart::PlotCondition(int position)
         }
         // A record without a time has no place on the axis.
         if (record.TimeStamp.isValid())
-            points.append(QPointF(timeOf(record.TimeStamp), *value));
+            points.append(QPointF(times.MSecsOf(record.TimeStamp), *value));
     }
-    PointSeries->replace(points);
-    LineSeries->replace(points);
+    FPoints = points;
+    PointSeries->replace(FPoints);
+    LineSeries->replace(LineSeries->isVisible() ? FPoints : QList<QPointF>());
     FPlotted = position;
     AxisY->setTitleText(FNames.value(position));
     if (FNonNumeric) {
@@ -292,12 +306,16 @@ void TFormChart::CmbConditionChange(int position)
     qawChartUtils::ShowAll(Chart);
 }
 
+void TFormChart::ShowLine(bool on)
+{
+    // A hidden line costs as much to lay out as a shown one: it holds no points while hidden.
+    LineSeries->replace(on ? FPoints : QList<QPointF>());
+    LineSeries->setVisible(on);
+}
+
 void TFormChart::UpdateAcceleration()
 {
-    const bool on = FOpenGLAvailable && PointSeries->count() >= OpenGLFromPoints &&
-                    !ChbValues->isChecked();
-    PointSeries->setUseOpenGL(on);
-    LineSeries->setUseOpenGL(on);
+    LineSeries->setUseOpenGL(FOpenGLAvailable && FPoints.size() >= OpenGLFromPoints);
 }
 
 void TFormChart::AkcCloseExecute()
@@ -333,16 +351,12 @@ void TFormChart::AkcSaveExecute()
 TResult TFormChart::SavePicture(const QString &fileName) const
 {
     // OpenGL series are drawn outside the scene: the picture is painted by software.
-    const bool openGL = PointSeries->useOpenGL();
-    if (openGL) {
-        PointSeries->setUseOpenGL(false);
+    const bool openGL = LineSeries->useOpenGL();
+    if (openGL)
         LineSeries->setUseOpenGL(false);
-    }
     const QPixmap picture = ChartView->grab();
-    if (openGL) {
-        PointSeries->setUseOpenGL(true);
+    if (openGL)
         LineSeries->setUseOpenGL(true);
-    }
 
     const bool png = fileName.endsWith(QLatin1String(".png"), Qt::CaseInsensitive);
     const auto failure = [&fileName](const QString &reason) {

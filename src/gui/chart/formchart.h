@@ -13,7 +13,6 @@ class QDateTimeAxis;
 class QFileDialog;
 class QLabel;
 class QLineSeries;
-class QScatterSeries;
 class QToolBar;
 class QValueAxis;
 class QChart;
@@ -43,7 +42,10 @@ public:
     QToolBar *MainChart = nullptr;
     QChartView *ChartView = nullptr;
     QChart *Chart = nullptr;
-    QScatterSeries *PointSeries = nullptr;
+    // The points: a series drawn without a line, a red cross at each point. (Qt's scatter series
+    // makes a graphics item of every point, which takes seconds for a large part.)
+    QLineSeries *PointSeries = nullptr;
+    // The line through the points in record order; filled while it is shown.
     QLineSeries *LineSeries = nullptr;
     QDateTimeAxis *AxisX = nullptr;
     QValueAxis *AxisY = nullptr;
@@ -76,11 +78,13 @@ private:
     void CreateChart();
     void CreateSaveDialog();
     void CmbConditionChange(int position);
+    void ShowLine(bool on);
     void UpdateAcceleration();
     void RetranslateUi();
 
     TRecordPart FPart;
     QStringList FNames;
+    QList<QPointF> FPoints;
     int FPlotted = -1;
     bool FNonNumeric = false;
     bool FOpenGLAvailable = false;

@@ -12,7 +12,6 @@
 #include <QXYSeries>
 
 #include <cmath>
-#include <functional>
 #include <limits>
 #include <optional>
 
@@ -46,40 +45,47 @@ void setRange(QAbstractAxis *axis, TRange range)
     }
 }
 
-// Where a value axis grows from: the plot area's left for horizontal axes, its bottom for
-// vertical ones, unless the axis is reversed.
-bool reversed(const QAbstractAxis *axis)
+// Whether the axis's values grow against the screen's fractions: a vertical axis grows upwards
+// while fractions grow downwards, unless it is reversed.
+bool reversedOnScreen(const QAbstractAxis *axis)
 {
     return axis->isReverse() != (axis->orientation() == Qt::Vertical);
 }
 
-// Calls change for every axis with its range and the fractions of the plot area that
-// correspond to the axis's direction. Returns false, touching nothing, when an axis is neither a
-// value nor a date-time axis.
-using TChange = std::function<TRange(const TRange &range, double from, double to)>;
-bool changeAxes(QChart *chart, const QRectF &fractions, const TChange &change)
+// The visible part of the plot area given as a rectangle of fractions (0..1 from the left and
+// from the top) becomes the whole plot area. One QChart::zoomIn changes every axis at once, so
+// the series are laid out again once, not once per axis; it also takes care of reversed and
+// logarithmic axes. Before the chart has a plot area the value and date-time axes are set
+// directly.
+void zoomToFractions(QChart *chart, const QRectF &fractions)
 {
+    const QRectF plot = chart->plotArea();
+    if (fractions.width() <= 0 || fractions.height() <= 0)
+        return;
+    if (plot.width() > 0 && plot.height() > 0) {
+        chart->zoomIn(QRectF(plot.left() + fractions.left() * plot.width(),
+                             plot.top() + fractions.top() * plot.height(),
+                             fractions.width() * plot.width(), fractions.height() * plot.height()));
+        return;
+    }
     const QList<QAbstractAxis *> axes = chart->axes();
-    for (const QAbstractAxis *axis : axes)
-        if (!rangeOf(axis))
-            return false;
     for (QAbstractAxis *axis : axes) {
-        const TRange range = *rangeOf(axis);
-        double from = axis->orientation() == Qt::Horizontal ? fractions.left() : fractions.top();
-        double to = axis->orientation() == Qt::Horizontal ? fractions.right() : fractions.bottom();
-        if (reversed(axis)) {
+        const std::optional<TRange> range = rangeOf(axis);
+        if (!range)
+            continue;
+        const bool horizontal = axis->orientation() == Qt::Horizontal;
+        double from = horizontal ? fractions.left() : 1.0 - fractions.bottom();
+        double to = horizontal ? fractions.right() : 1.0 - fractions.top();
+        if (axis->isReverse()) {
             from = 1.0 - from;
             to = 1.0 - to;
             std::swap(from, to);
         }
-        const TRange changed = change(range, from, to);
-        if (changed.Width() > 0 && std::isfinite(changed.Min) && std::isfinite(changed.Max))
-            setRange(axis, changed);
+        setRange(axis, TRange{range->Min + from * range->Width(), range->Min + to * range->Width()});
     }
-    return true;
 }
 
-// The rectangle as fractions of the plot area (0..1 from left and from top).
+// The rectangle of the scene as fractions of the plot area.
 QRectF fractionsOf(const QChart *chart, const QRectF &sceneRect)
 {
     const QRectF plot = chart->plotArea();
@@ -93,7 +99,7 @@ QRectF fractionsOf(const QChart *chart, const QRectF &sceneRect)
 
 // Data bounds of the series attached to the axis, on the axis's coordinate. Hidden series count
 // only when no attached series is visible.
-std::optional<TRange> dataRangeOf(const QChart *chart, const QAbstractAxis *axis)
+std::optional<TRange> dataRangeOf(const QChart *chart, QAbstractAxis *axis)
 {
     const bool horizontal = axis->orientation() == Qt::Horizontal;
     std::optional<TRange> all;
@@ -101,7 +107,7 @@ std::optional<TRange> dataRangeOf(const QChart *chart, const QAbstractAxis *axis
     const QList<QAbstractSeries *> series = chart->series();
     for (QAbstractSeries *s : series) {
         auto *xy = qobject_cast<QXYSeries *>(s);
-        if (!xy || !xy->attachedAxes().contains(const_cast<QAbstractAxis *>(axis)))
+        if (!xy || !xy->attachedAxes().contains(axis))
             continue;
         const QList<QPointF> points = xy->points();
         for (const QPointF &point : points) {
@@ -123,14 +129,8 @@ std::optional<TRange> dataRangeOf(const QChart *chart, const QAbstractAxis *axis
 void Zoom(QChart *chart, double percent)
 {
     // Beyond 150 % the range would vanish or turn over.
-    percent = std::clamp(percent, 1.0, 149.0);
-    const double share = (percent - 100.0) / 100.0;
-    const bool done = changeAxes(chart, QRectF(0, 0, 1, 1), [share](const TRange &r, double, double) {
-        const double d = r.Width() * share;
-        return TRange{r.Min + d, r.Max - d};
-    });
-    if (!done)
-        chart->zoom(1.0 / (1.0 - 2.0 * share));
+    const double d = (std::clamp(percent, 1.0, 149.0) - 100.0) / 100.0;
+    zoomToFractions(chart, QRectF(d, d, 1.0 - 2.0 * d, 1.0 - 2.0 * d));
 }
 
 void ZoomIn(QChart *chart)
@@ -145,7 +145,10 @@ void ZoomOut(QChart *chart)
 
 void ShowAll(QChart *chart)
 {
+    // The data range with a tenth of it added on each side: fitting, then zooming by 90 %, in
+    // one change of the axes.
     const QList<QAbstractAxis *> axes = chart->axes();
+    QList<std::pair<QAbstractAxis *, TRange>> targets;
     for (QAbstractAxis *axis : axes) {
         std::optional<TRange> data = dataRangeOf(chart, axis);
         if (!data || !rangeOf(axis))
@@ -157,43 +160,56 @@ void ShowAll(QChart *chart)
                                     : std::max(std::abs(data->Min) * 0.1, 1.0);
             data = TRange{data->Min - half, data->Max + half};
         }
-        setRange(axis, *data);
+        const double margin = data->Width() / 10.0;
+        targets.append({axis, TRange{data->Min - margin, data->Max + margin}});
     }
-    chart->update();
-    Zoom(chart, 90);
+    // With one horizontal and one vertical axis the targets are one rectangle of the plot area.
+    const QRectF plot = chart->plotArea();
+    if (targets.size() == 2 && axes.size() == 2 &&
+        targets[0].first->orientation() != targets[1].first->orientation() && plot.width() > 0 &&
+        plot.height() > 0) {
+        QRectF fractions;
+        for (const auto &[axis, target] : targets) {
+            const TRange now = *rangeOf(axis);
+            double from = (target.Min - now.Min) / now.Width();
+            double to = (target.Max - now.Min) / now.Width();
+            if (reversedOnScreen(axis)) {
+                from = 1.0 - from;
+                to = 1.0 - to;
+                std::swap(from, to);
+            }
+            if (axis->orientation() == Qt::Horizontal) {
+                fractions.setLeft(from);
+                fractions.setRight(to);
+            } else {
+                fractions.setTop(from);
+                fractions.setBottom(to);
+            }
+        }
+        if (std::isfinite(fractions.width()) && std::isfinite(fractions.height())) {
+            zoomToFractions(chart, fractions);
+            return;
+        }
+    }
+    for (const auto &[axis, target] : targets)
+        setRange(axis, target);
 }
 
 void ZoomAround(QChart *chart, QPointF scenePoint, double factor)
 {
     if (factor <= 0)
         return;
-    const QRectF point = fractionsOf(chart, QRectF(scenePoint, QSizeF(0, 0)));
-    const bool done =
-        changeAxes(chart, point, [factor](const TRange &r, double at, double) {
-            const double pivot = r.Min + at * r.Width();
-            const double width = r.Width() / factor;
-            return TRange{pivot - at * width, pivot - at * width + width};
-        });
-    if (!done) {
-        QRectF plot = chart->plotArea();
-        const QPointF centre = chart->mapFromScene(scenePoint);
-        plot.setSize(plot.size() / factor);
-        plot.moveCenter(centre);
-        chart->zoomIn(plot);
-    }
+    const QRectF at = fractionsOf(chart, QRectF(scenePoint, QSizeF(0, 0)));
+    const double width = 1.0 / factor;
+    zoomToFractions(chart, QRectF(at.left() - at.left() * width, at.top() - at.top() * width,
+                                  width, width));
 }
 
 void ZoomToRect(QChart *chart, const QRectF &sceneRect)
 {
     const QRectF rect = sceneRect.normalized();
-    if (rect.width() <= 0 || rect.height() <= 0)
-        return;
-    const bool done = changeAxes(chart, fractionsOf(chart, rect),
-                                 [](const TRange &r, double from, double to) {
-                                     return TRange{r.Min + from * r.Width(), r.Min + to * r.Width()};
-                                 });
-    if (!done)
-        chart->zoomIn(chart->mapFromScene(rect).boundingRect());
+    if (rect.width() > 0 && rect.height() > 0)
+        zoomToFractions(chart, fractionsOf(chart, rect));
 }
 
 TMouseZoom::TMouseZoom(QChartView *view) : QObject(view), FView(view)
