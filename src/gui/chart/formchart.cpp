@@ -167,7 +167,6 @@ TFormChart::TFormChart(TRecordPart part, const QStringList &names, QWidget *pare
 
     CmbCondition->addItems(FNames);
     PlotCondition(0);
-    qawChartUtils::ShowAll(Chart);
     ChbPoints->setChecked(true);
     ChbLine->setChecked(false);
     ChbValues->setChecked(false);
@@ -231,8 +230,9 @@ void TFormChart::CreateChart()
     LineSeries->setPen(QPen(Qt::red, 1));
     PointSeries = new QLineSeries(Chart);
     PointSeries->setObjectName(QStringLiteral("PointSeries"));
+    // The light marker is drawn at every point by itself; switching the points on as well would
+    // make the series lay out a circle for every point in addition.
     PointSeries->setPen(Qt::NoPen);
-    PointSeries->setPointsVisible(true);
     PointSeries->setMarkerSize(CrossSize);
     PointSeries->setLightMarker(redCross());
     PointSeries->setPointLabelsFormat(QStringLiteral("@yPoint"));
@@ -286,9 +286,22 @@ void TFormChart::PlotCondition(int position)
         if (record.TimeStamp.isValid())
             points.append(QPointF(times.MSecsOf(record.TimeStamp), *value));
     }
+    // Each change of a filled series lays out all its points again: the series are emptied, the
+    // axes fitted, and then the series filled once.
+    PointSeries->clear();
+    LineSeries->clear();
+    if (!points.isEmpty()) {
+        QPointF min = points.constFirst(), max = min;
+        for (const QPointF &p : std::as_const(points)) {
+            min = QPointF(std::min(min.x(), p.x()), std::min(min.y(), p.y()));
+            max = QPointF(std::max(max.x(), p.x()), std::max(max.y(), p.y()));
+        }
+        qawChartUtils::ShowData(Chart, min, max);
+    }
     FPoints = points;
     PointSeries->replace(FPoints);
-    LineSeries->replace(LineSeries->isVisible() ? FPoints : QList<QPointF>());
+    if (LineSeries->isVisible())
+        LineSeries->replace(FPoints);
     FPlotted = position;
     AxisY->setTitleText(FNames.value(position));
     if (FNonNumeric) {
@@ -303,7 +316,6 @@ void TFormChart::CmbConditionChange(int position)
     if (position < 0)
         return;
     PlotCondition(position);
-    qawChartUtils::ShowAll(Chart);
 }
 
 void TFormChart::ShowLine(bool on)

@@ -31,8 +31,8 @@ public:
     ~TFormChart() override;
     Q_DISABLE_COPY_MOVE(TFormChart)
 
-    // Plots the value column at the position, titles the vertical axis with its name and shows
-    // the red strip when some of its values are not numbers.
+    // Plots the value column at the position with the axes fitted to its values, titles the
+    // vertical axis with its name and shows the red strip when some values are not numbers.
     void PlotCondition(int position);
     // Writes the chart as a picture: PNG when the name ends in ".png", a bitmap otherwise.
     TResult SavePicture(const QString &fileName) const;

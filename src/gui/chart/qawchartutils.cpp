@@ -143,31 +143,29 @@ void ZoomOut(QChart *chart)
     Zoom(chart, 75);
 }
 
-void ShowAll(QChart *chart)
+namespace {
+// The range that shows the data with a tenth of it added on each side: fitting, then zooming by
+// 90 %.
+TRange withMargin(const QAbstractAxis *axis, TRange data)
 {
-    // The data range with a tenth of it added on each side: fitting, then zooming by 90 %, in
-    // one change of the axes.
-    const QList<QAbstractAxis *> axes = chart->axes();
-    QList<std::pair<QAbstractAxis *, TRange>> targets;
-    for (QAbstractAxis *axis : axes) {
-        std::optional<TRange> data = dataRangeOf(chart, axis);
-        if (!data || !rangeOf(axis))
-            continue;
-        if (data->Width() <= 0) {
-            // One value: a range around it, a minute on a time axis.
-            const double half = qobject_cast<QDateTimeAxis *>(axis)
-                                    ? 60000.0
-                                    : std::max(std::abs(data->Min) * 0.1, 1.0);
-            data = TRange{data->Min - half, data->Max + half};
-        }
-        const double margin = data->Width() / 10.0;
-        targets.append({axis, TRange{data->Min - margin, data->Max + margin}});
+    if (data.Width() <= 0) {
+        // One value: a range around it, a minute on a time axis.
+        const double half = qobject_cast<const QDateTimeAxis *>(axis)
+                                ? 60000.0
+                                : std::max(std::abs(data.Min) * 0.1, 1.0);
+        data = TRange{data.Min - half, data.Max + half};
     }
-    // With one horizontal and one vertical axis the targets are one rectangle of the plot area.
+    const double margin = data.Width() / 10.0;
+    return TRange{data.Min - margin, data.Max + margin};
+}
+
+// Sets the axes to their targets; with one horizontal and one vertical axis in one change.
+void applyTargets(QChart *chart, const QList<std::pair<QAbstractAxis *, TRange>> &targets)
+{
     const QRectF plot = chart->plotArea();
-    if (targets.size() == 2 && axes.size() == 2 &&
+    if (targets.size() == 2 && chart->axes().size() == 2 &&
         targets[0].first->orientation() != targets[1].first->orientation() && plot.width() > 0 &&
-        plot.height() > 0) {
+        plot.height() > 0 && !chart->series().isEmpty()) {
         QRectF fractions;
         for (const auto &[axis, target] : targets) {
             const TRange now = *rangeOf(axis);
@@ -193,6 +191,33 @@ void ShowAll(QChart *chart)
     }
     for (const auto &[axis, target] : targets)
         setRange(axis, target);
+}
+} // namespace
+
+void ShowAll(QChart *chart)
+{
+    QList<std::pair<QAbstractAxis *, TRange>> targets;
+    const QList<QAbstractAxis *> axes = chart->axes();
+    for (QAbstractAxis *axis : axes) {
+        const std::optional<TRange> data = dataRangeOf(chart, axis);
+        if (data && rangeOf(axis))
+            targets.append({axis, withMargin(axis, *data)});
+    }
+    applyTargets(chart, targets);
+}
+
+void ShowData(QChart *chart, QPointF min, QPointF max)
+{
+    QList<std::pair<QAbstractAxis *, TRange>> targets;
+    const QList<QAbstractAxis *> axes = chart->axes();
+    for (QAbstractAxis *axis : axes) {
+        if (!rangeOf(axis))
+            continue;
+        const bool horizontal = axis->orientation() == Qt::Horizontal;
+        targets.append({axis, withMargin(axis, horizontal ? TRange{min.x(), max.x()}
+                                                          : TRange{min.y(), max.y()})});
+    }
+    applyTargets(chart, targets);
 }
 
 void ZoomAround(QChart *chart, QPointF scenePoint, double factor)

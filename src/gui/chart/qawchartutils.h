@@ -22,6 +22,9 @@ void ZoomOut(QChart *chart);
 // Fits both axes to the data of the chart's visible series, then zooms by 90 %: a margin of a
 // tenth of the data range on each side.
 void ShowAll(QChart *chart);
+// The same for data not yet in the chart, from min to max on each axis: a chart can be fitted
+// before its series are filled, so that a large series is laid out once.
+void ShowData(QChart *chart, QPointF min, QPointF max);
 
 // Zooms the axes around a point of the plot area (scene coordinates): the value under it stays
 // where it is. A factor above 1 zooms in.
