@@ -239,6 +239,11 @@ void TstChart::valuesThatAreNotNumbersAreLeftOutAndNamed()
     QCOMPARE(chart->PointSeries->points(), expected);
     QCOMPARE(chart->AxisY->titleText(), names.at(column));
     QCOMPARE(chart->PaInfo->isVisible(), strip);
+    if (points.isEmpty()) {
+        // Nothing to plot: the time axis still shows the part's span.
+        const double first = ms(kStart), last = ms(kStart.addSecs(60 * (values.size() - 1)));
+        COMPARE_RANGE(xRange(*chart), first - (last - first) / 10, last + (last - first) / 10, kMs);
+    }
     if (strip) {
         QCOMPARE(chart->lblInfo->text(),
                  QStringLiteral("\"%1\" parameter contains non numeric data values  - they were "
