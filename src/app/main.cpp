@@ -2,6 +2,7 @@
 #include "config/formdeviceconfig.h"
 #include "data/formdata.h"
 #include "helper/errorreport.h"
+#include "projects/formprojects.h"
 #include "ui/formappmessages.h"
 #include "ui/widgetbinding.h"
 
@@ -13,6 +14,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("VKT Software"));
     QApplication::setOrganizationName(QStringLiteral("VKT"));
     RegisterWidgetBindings();
+    TFormProjects::RegisterWithMainWindow();
     TErrorReport::SetHandler([](const QString &text) { ShowError(text); });
     TFormMainVKT::SetDeviceConfigRunner(
         [](QWidget *parent) { TFormDeviceConfig::Execute(parent); });

@@ -13,6 +13,22 @@ QString caption(const char *key, const char *english)
 }
 
 const QString kInfo = QStringLiteral("Info");
+
+// The locale's long time format without its time zone: the recorder's clock knows none, and a
+// zone name would be the PC's, not the recorder's.
+QString timeFormatWithoutZone(const QString &format)
+{
+    QString result;
+    bool quoted = false;
+    for (const QChar c : format) {
+        if (c == QLatin1Char('\''))
+            quoted = !quoted;
+        if (!quoted && c == QLatin1Char('t'))
+            continue;
+        result += c;
+    }
+    return result.simplified();
+}
 } // namespace
 
 TDataSourceVKT::TDataSourceVKT(const TItemProject &project, TRecordPart part, bool infoColumn,
@@ -124,11 +140,11 @@ QString TDataSourceVKT::CellText(int row, int column) const
         return QString::number(record.Number);
     case TColumnKind::Date:
         return record.TimeStamp.isValid()
-                   ? QLocale().toString(record.TimeStamp.date(), FDateFormat)
+                   ? FLocale.toString(record.TimeStamp.date(), FDateFormat)
                    : QString();
     case TColumnKind::Time:
         return record.TimeStamp.isValid()
-                   ? QLocale().toString(record.TimeStamp.time(), FTimeFormat).trimmed()
+                   ? FLocale.toString(record.TimeStamp.time(), FTimeFormat)
                    : QString();
     case TColumnKind::FrameHex:
         return record.FrameHex();
@@ -144,9 +160,10 @@ QString TDataSourceVKT::CellText(int row, int column) const
 void TDataSourceVKT::SetIsoDateTime(bool iso)
 {
     FIso = iso;
-    const QLocale locale;
+    FLocale = QLocale();
+    const QLocale &locale = FLocale;
     FDateFormat = iso ? QStringLiteral("yyyy-MM-dd") : locale.dateFormat(QLocale::ShortFormat);
-    FTimeFormat = iso ? QStringLiteral("HH:mm:ss") : locale.timeFormat(QLocale::LongFormat);
+    FTimeFormat = iso ? QStringLiteral("HH:mm:ss") : timeFormatWithoutZone(locale.timeFormat(QLocale::LongFormat));
     if (rowCount() > 0)
         emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
 }

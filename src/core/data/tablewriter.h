@@ -2,6 +2,7 @@
 
 #include "helper/result.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -21,6 +22,8 @@ class QAbstractItemModel;
 // WriteHeader, WriteRows..., Finish) lets a caller write one model after another.
 class TTableWriter final
 {
+    Q_DECLARE_TR_FUNCTIONS(TTableWriter)
+
 public:
     enum class TFormat { None, Txt, Csv, Xlsx };
 
