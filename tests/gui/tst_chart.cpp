@@ -532,8 +532,12 @@ void TstChart::weighingInfoFromTheDataWindowPlotsNothing()
               {QStringLiteral("--write-files"), folder, QStringLiteral("--file-records"),
                QStringLiteral("6")});
     QVERIFY(sim.waitForFinished(10000) && sim.exitCode() == 0);
-    QVERIFY(QFile::remove(folder + QStringLiteral("/00000001.vkt")));
-    data->ImportFolder(folder);
+    const QString weighing = FDir->filePath(QStringLiteral("weighing"));
+    QVERIFY(QDir().mkpath(weighing));
+    QVERIFY(QFile::copy(folder + QStringLiteral("/00000002.vkt"),
+                        weighing + QStringLiteral("/00000002.vkt")));
+    data->ImportFolder(weighing);
+    QCOMPARE(data->CurrentPart()->size(), size_t(6));
     data->AkcChart->trigger();
     TFormChart *chart = chartOf(data);
     QVERIFY(chart);
