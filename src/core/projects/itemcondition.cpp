@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-
 void TItemCondition::Assign(const TItemCondition &source)
 {
     Id = source.Id;
