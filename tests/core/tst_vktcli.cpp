@@ -64,6 +64,7 @@ private slots:
     void setSaveAndLoadCarryAValueToAnotherRecorder_data() { addEndpoints(); }
     void setSaveAndLoadCarryAValueToAnotherRecorder();
     void rejectedWriteFails();
+    void setTakesAnEntryNameOfAnyLanguage();
     void downloadWritesNewestFirst_data() { addEndpoints(); }
     void downloadWritesNewestFirst();
     void downloadToFileAsText();
@@ -125,6 +126,20 @@ void TestVktCli::setSaveAndLoadCarryAValueToAnotherRecorder()
     QVERIFY2(load.Finished && load.ExitCode == 0, qPrintable(load.Err));
     TCliRun read = runCli(with(QStringLiteral("read"), b.CliLink(ep)));
     QVERIFY(read.Out.contains(QLatin1String("\t300\tBaud rate\t19200 [bps]\n")));
+}
+
+void TestVktCli::setTakesAnEntryNameOfAnyLanguage()
+{
+    TSimProcess sim;
+    QVERIFY(sim.Start(TSimProcess::Tcp));
+    // A German name under English captions; the value is shown in the language chosen.
+    TCliRun set = runCli(with(QStringLiteral("set"), sim.CliLink(TSimProcess::Tcp),
+                              {QStringLiteral("309"),
+                               QStringLiteral("2. Betriebsart - Aufzeichnung auf Anforderung"),
+                               QStringLiteral("--language"), QStringLiteral("en")}));
+    QVERIFY2(set.Finished && set.ExitCode == 0, qPrintable(set.Err));
+    QVERIFY2(set.Out.endsWith(QStringLiteral("\t2nd working mode - recording on request/demand\n")),
+             qPrintable(set.Out));
 }
 
 void TestVktCli::rejectedWriteFails()

@@ -1,5 +1,6 @@
 #include "app/formmainvkt.h"
 #include "config/confimage.h"
+#include "config/confwrite.h"
 #include "config/formdeviceconfig.h"
 #include "config/frameconf.h"
 #include "config/managerdevsettings.h"
@@ -88,7 +89,7 @@ class TstDeviceConfig : public QObject
         });
     }
 
-    static QString WriteError() { return TFormDeviceConfig::WriteErrorText(); }
+    static QString WriteError() { return TConfWrite::FailedText(); }
 
 private slots:
     void init()

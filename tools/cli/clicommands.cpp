@@ -3,6 +3,7 @@
 #include "climainlink.h"
 #include "clioptions.h"
 #include "config/confparameters.h"
+#include "config/confwrite.h"
 #include "config/managerdevsettings.h"
 #include "config/vktconfstructure.h"
 #include "helper/errorreport.h"
@@ -88,29 +89,13 @@ void printTree(bool json)
     }
 }
 
+// The write through the one write path; a refusal carries its message.
 bool queueWrite(TVkktTrans &link, TConfParameters::TWrite write, QString *error)
 {
-    switch (write) {
-    case TConfParameters::TWrite::Configuration:
-        if (!link.QueueConfigurationWrite()) {
-            *error = QStringLiteral("the recorder's firmware version %1 cannot be written")
-                         .arg(TManagerDevSettings::Instance().Info().VersionNumber);
-            return false;
-        }
-        return true;
-    case TConfParameters::TWrite::Network:
-        link.QueueNetworkWrite();
-        return true;
-    case TConfParameters::TWrite::FileNumber:
-        link.QueueFileNumberWrite();
-        return true;
-    case TConfParameters::TWrite::SetClock:
-        link.QueueSetClock();
-        return true;
-    default:
-        *error = QStringLiteral("this parameter is not written to the recorder");
-        return false;
-    }
+    const TResult sent = TConfWrite::Queue(link, write);
+    if (!sent.Ok())
+        *error = sent.Message();
+    return sent.Ok();
 }
 } // namespace
 
@@ -173,7 +158,7 @@ int Set(const TCliOptions &options)
     buildTree();
     TManagerDevSettings &m = TManagerDevSettings::Instance();
     const TConfRoot *root = m.Structure().FindNode(node);
-    if (!root || node < 300)
+    if (!root || !TConfParameters::IsEditable(m.Conf(), node))
         return fail(QStringLiteral("the recorder (version %1) has no parameter %2")
                         .arg(m.Info().VersionNumber)
                         .arg(node));

@@ -1,15 +1,12 @@
 #include "climainlink.h"
 
+#include "config/confwrite.h"
 #include "config/managerdevsettings.h"
 #include "link/vkkttrans.h"
 #include "ui/formresources.h"
 
 #include <QEventLoop>
 #include <QTimer>
-
-namespace {
-const char kWriteFailed[] = "Podczas zapisu ustawień wystąpił błąd! Ponów próbę zapisu.";
-}
 
 TCliMainLink::TCliMainLink(int timeoutSeconds) : FTimeoutSeconds(timeoutSeconds)
 {
@@ -67,7 +64,7 @@ bool TCliMainLink::Write(const std::function<bool(TVkktTrans &, QString *)> &que
     if (!WaitForPass(error))
         return false;
     if (FLink->WriteError()) {
-        *error = QString::fromUtf8(kWriteFailed);
+        *error = TConfWrite::FailedText();
         return false;
     }
     return true;

@@ -1,6 +1,7 @@
 #include "formdeviceconfig.h"
 
 #include "config/confimage.h"
+#include "config/confwrite.h"
 #include "config/managerdevsettings.h"
 #include "config/vktconfstructure.h"
 #include "frameconf.h"
@@ -121,11 +122,6 @@ void TFormDeviceConfig::Execute(QWidget *parent)
     form.exec();
 }
 
-QString TFormDeviceConfig::WriteErrorText()
-{
-    return QStringLiteral("Podczas zapisu ustawień wystąpił błąd! Ponów próbę zapisu.");
-}
-
 void TFormDeviceConfig::CreateActions()
 {
     const auto make = [this](const char *name, void (TFormDeviceConfig::*slot)()) {
@@ -201,14 +197,15 @@ void TFormDeviceConfig::akcCreateConfFrameExecute()
     if (!item)
         return;
     const int id = item->data(0, NodeRole).toInt();
-    if (id > 299 && id == FCurrentFrameId && FFrame)
+    const bool parameter = TConfParameters::EditorOf(id) != TConfParameters::TEditor::None;
+    if (parameter && id == FCurrentFrameId && FFrame)
         return;
     if (FFrame && FFrame->Busy())
         return;
     delete FFrame;
     FFrame = nullptr;
     FCurrentFrameId = NoFrameId;
-    if (id <= 299)
+    if (!parameter)
         return;
     FFrame = new TFrameConf(paConf, *FLink, TManagerDevSettings::Instance().Conf(), id);
     paConf->layout()->addWidget(FFrame);
@@ -250,7 +247,7 @@ void TFormDeviceConfig::Refresh()
     TFrameConf::CloseNotice();
     if (FLink->WriteError()) {
         FLink->ClearWriteError();
-        ShowError(WriteErrorText());
+        ShowError(TConfWrite::FailedText());
     }
 }
 
