@@ -11,6 +11,7 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QRegularExpression>
 #include <QTest>
 
 namespace {
@@ -65,6 +66,7 @@ private slots:
     void setSaveAndLoadCarryAValueToAnotherRecorder();
     void rejectedWriteFails();
     void setTakesAnEntryNameOfAnyLanguage();
+    void verboseCountsFramesAndBadChecksums();
     void downloadWritesNewestFirst_data() { addEndpoints(); }
     void downloadWritesNewestFirst();
     void downloadToFileAsText();
@@ -140,6 +142,24 @@ void TestVktCli::setTakesAnEntryNameOfAnyLanguage()
     QVERIFY2(set.Finished && set.ExitCode == 0, qPrintable(set.Err));
     QVERIFY2(set.Out.endsWith(QStringLiteral("\t2nd working mode - recording on request/demand\n")),
              qPrintable(set.Out));
+}
+
+void TestVktCli::verboseCountsFramesAndBadChecksums()
+{
+    TSimProcess sim;
+    QVERIFY(sim.Start(TSimProcess::Tcp, {QStringLiteral("--corrupt-every"), QStringLiteral("3")}));
+    TCliRun r = runCli(with(QStringLiteral("read"), sim.CliLink(TSimProcess::Tcp),
+                            {QStringLiteral("--verbose")}));
+    QVERIFY2(r.Finished && r.ExitCode == 0, qPrintable(r.Err));
+    const QRegularExpressionMatch m =
+        QRegularExpression(QStringLiteral("main port: frames (\\d+), bad checksums (\\d+), "
+                                          "bytes skipped 0, overflows 0\n"))
+            .match(r.Err);
+    QVERIFY2(m.hasMatch(), qPrintable(r.Err));
+    QVERIFY(m.captured(1).toInt() >= 8);
+    QVERIFY(m.captured(2).toInt() >= 1);
+    TCliRun quiet = runCli(with(QStringLiteral("read"), sim.CliLink(TSimProcess::Tcp)));
+    QVERIFY(!quiet.Err.contains(QLatin1String("frames")));
 }
 
 void TestVktCli::rejectedWriteFails()

@@ -25,6 +25,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
@@ -212,7 +213,10 @@ private slots:
         QCOMPARE(FMessages.first(),
                  QStringLiteral("Podczas zapisu ustawień wystąpił błąd! Ponów próbę zapisu."));
         QCOMPARE(form->FindItem(303)->text(1), QStringLiteral("25 [ms]"));
-        QVERIFY(!form->Link().WriteError());
+        // Shown once: the next polling pass does not bring it back.
+        QSignalSpy pass(&form->Link(), &TVkktTrans::OwnerNotify);
+        QTRY_VERIFY_WITH_TIMEOUT(!pass.isEmpty(), 5000);
+        QCOMPARE(FMessages, QStringList{WriteError()});
     }
 
     void lostConnectionAndBack()

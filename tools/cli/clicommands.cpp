@@ -102,7 +102,7 @@ bool queueWrite(TVkktTrans &link, TConfParameters::TWrite write, QString *error)
 namespace CliCommands {
 int Read(const TCliOptions &options)
 {
-    TCliMainLink link(options.TimeoutSeconds);
+    TCliMainLink link(options.TimeoutSeconds, options.Verbose);
     QString error;
     if (!link.Read(&error))
         return fail(error);
@@ -115,7 +115,7 @@ int SaveConfig(const TCliOptions &options)
 {
     if (options.Output.isEmpty())
         return fail(QStringLiteral("save-config wants --output FILE.cvkt"));
-    TCliMainLink link(options.TimeoutSeconds);
+    TCliMainLink link(options.TimeoutSeconds, options.Verbose);
     QString error;
     if (!link.Read(&error))
         return fail(error);
@@ -129,7 +129,7 @@ int LoadConfig(const TCliOptions &options)
     const QString file = options.Positional.first();
     if (!QFileInfo(file).isFile())
         return fail(QStringLiteral("no such file: %1").arg(file));
-    TCliMainLink link(options.TimeoutSeconds);
+    TCliMainLink link(options.TimeoutSeconds, options.Verbose);
     QString error;
     if (!link.Read(&error))
         return fail(error);
@@ -151,7 +151,7 @@ int Set(const TCliOptions &options)
     if (!ok)
         return fail(QStringLiteral("NODE is a parameter number such as 300, not '%1'")
                         .arg(options.Positional.at(0)));
-    TCliMainLink link(options.TimeoutSeconds);
+    TCliMainLink link(options.TimeoutSeconds, options.Verbose);
     QString error;
     if (!link.Read(&error))
         return fail(error);
@@ -176,7 +176,7 @@ int Set(const TCliOptions &options)
 
 int SetClock(const TCliOptions &options)
 {
-    TCliMainLink link(options.TimeoutSeconds);
+    TCliMainLink link(options.TimeoutSeconds, options.Verbose);
     QString error;
     if (!link.Read(&error))
         return fail(error);

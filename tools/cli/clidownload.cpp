@@ -15,6 +15,7 @@
 
 #include <QEventLoop>
 #include <QFileInfo>
+#include <QTextStream>
 #include <QTimer>
 
 #include <deque>
@@ -140,7 +141,7 @@ bool download(const TCliOptions &options, TRecords &records, QString *error)
         loop.exit(Failed);
     });
     QObject::connect(&link, &TVktDevBTrans::RecordNotify, &loop,
-                     [&](int kind, const TItemVKKT *record) {
+                     [&](TVktDevBTrans::TRecordKind kind, const TItemVKKT *record) {
                          switch (kind) {
                          case TVktDevBTrans::KindRecord: {
                              auto copy = std::make_unique<TItemVKKT>();
@@ -174,6 +175,8 @@ bool download(const TCliOptions &options, TRecords &records, QString *error)
         result = loop.exec();
     }
     link.Disconnect();
+    if (options.Verbose)
+        QTextStream(stderr) << "device B: " << link.CountersText() << "\n";
     if (result == TimedOut)
         *error = QStringLiteral("the recorder did not answer within %1 s").arg(options.TimeoutSeconds);
     return result == Finished;

@@ -13,7 +13,7 @@ const QSet<QString> kValueOptions = {
     QStringLiteral("to"),
 };
 const QSet<QString> kFlags = {QStringLiteral("json"), QStringLiteral("newest"),
-                              QStringLiteral("all")};
+                              QStringLiteral("all"), QStringLiteral("verbose")};
 
 QDateTime isoDateTime(const QString &text)
 {
@@ -54,6 +54,8 @@ bool TCliOptions::Parse(const QStringList &arguments, QString *error)
         if (kFlags.contains(name)) {
             if (name == QLatin1String("json")) {
                 Json = true;
+            } else if (name == QLatin1String("verbose")) {
+                Verbose = true;
             } else {
                 Mode = name == QLatin1String("all") ? 1 : 0;
                 ++modes;

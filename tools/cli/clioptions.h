@@ -18,6 +18,7 @@ struct TCliOptions
     QString StopBits = QStringLiteral("1");
 
     bool Json = false;
+    bool Verbose = false; // the links' frame counters on stderr at the end
     QString Language = QStringLiteral("en");
     int TimeoutSeconds = 10;
     QString Output;

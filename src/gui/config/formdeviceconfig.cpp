@@ -105,6 +105,8 @@ TFormDeviceConfig::TFormDeviceConfig(QWidget *parent) : QDialog(parent)
     TManagerDevSettings &devices = TManagerDevSettings::Instance();
     FLink = new TVkktTrans(devices.Conf(), devices.Info(), this);
     connect(FLink, &TVkktTrans::OwnerNotify, this, &TFormDeviceConfig::Refresh);
+    connect(FLink, &TVkktTrans::ConfigurationRead, this, [this] { FConfigRead = true; });
+    connect(FLink, &TVkktTrans::WriteFailed, this, [this] { FWriteFailed = true; });
     RetranslateUi();
     ShowOffline();
 }
@@ -183,12 +185,12 @@ void TFormDeviceConfig::FormPaint()
 
 void TFormDeviceConfig::AkcPortSettingsExecute()
 {
-    FLink->ReconnectTimer()->stop();
+    FLink->HoldReconnect();
     FLink->Disconnect();
     ShowOffline();
     if (TFormComPortSettings::Execute(this))
         FLink->ApplySerialSettings();
-    FLink->ReconnectTimer()->start();
+    FLink->ResumeReconnect();
 }
 
 void TFormDeviceConfig::akcCreateConfFrameExecute()
@@ -240,13 +242,13 @@ void TFormDeviceConfig::Refresh()
     UpdateTreeTexts();
 
     FCurrentFrameId = NoFrameId;
-    if (FLink->ConfigRead()) {
-        FLink->ClearConfigRead();
+    if (FConfigRead) {
+        FConfigRead = false;
         akcCreateConfFrameExecute();
     }
     TFrameConf::CloseNotice();
-    if (FLink->WriteError()) {
-        FLink->ClearWriteError();
+    if (FWriteFailed) {
+        FWriteFailed = false;
         ShowError(TConfWrite::FailedText());
     }
 }

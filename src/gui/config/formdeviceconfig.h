@@ -84,4 +84,7 @@ private:
     int FCurrentFrameId = 100;
     bool FFirstPaint = true;
     bool FNoSerialPort = false;
+    // Set by the link's signals, taken at the next refresh after a polling pass.
+    bool FConfigRead = false;
+    bool FWriteFailed = false;
 };
