@@ -46,7 +46,7 @@ public:
     {
         None,
         UnknownNode,
-        NotEditable, // shown only, or disabled (305 while the first end character is 0)
+        NotEditable, // shown only, or disabled by the record (a second end character without a first)
         NoSuchEntry, // no list entry has the name, or no mask entry has the code
         NotANumber,
         OutOfRange,
