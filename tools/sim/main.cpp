@@ -164,8 +164,11 @@ int main(int argc, char *argv[])
             err << "vkt-sim: no device settings file " << options.ConfigFile << "\n";
             return 1;
         }
-        if (!settings.LoadFromFile(options.ConfigFile))
+        const TResult loaded = settings.LoadFromFile(options.ConfigFile);
+        if (!loaded) {
+            err << "vkt-sim: " << loaded.Message() << "\n";
             return 1;
+        }
     }
     TSimDevice device(options, settings.Conf());
     if (!device.IsValid(&error)) {

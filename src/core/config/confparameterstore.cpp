@@ -84,7 +84,7 @@ TConfParameters::TNumberRange TConfParameters::NumberRange(int id)
     }
 }
 
-TResult TConfParameters::Store(TVKTConf &c, int id, const QString &input)
+TConfParameters::TResult TConfParameters::Store(TVKTConf &c, int id, const QString &input)
 {
     const QString text = input.trimmed();
     const TWrite write = WriteOf(id);

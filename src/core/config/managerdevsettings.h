@@ -1,10 +1,12 @@
 #pragma once
 
+#include "helper/result.h"
 #include "link/vktinfo.h"
 #include "vktconf.h"
 #include "vktconfstructure.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QString>
 
 #include <array>
@@ -15,6 +17,7 @@
 // device settings file (*.cvkt).
 class TManagerDevSettings final
 {
+    Q_DECLARE_TR_FUNCTIONS(TManagerDevSettings)
 public:
     // The fixed read requests, in the order they are held.
     enum TRequest
@@ -38,11 +41,13 @@ public:
     TVKTConfStructure &Structure() { return FStructure; }
     const QByteArray &Request(TRequest request) const { return FRequests[size_t(request)]; }
 
-    // Writes every key of the file; false (after reporting the error) when it could not be written.
-    bool SaveToFile(const QString &fileName);
-    // Reads every key into the configuration; a missing file does nothing. False when the file
-    // could not be read (the error is reported; the keys read so far stay).
-    bool LoadFromFile(const QString &fileName);
+    // Writes every key of the file. An existing file that is not a device settings file is
+    // not written into.
+    TResult SaveToFile(const QString &fileName);
+    // Reads every key into the configuration. A file that is missing, is not a device settings
+    // file or holds a value out of its range is refused with the key named, and the
+    // configuration stays exactly as it was.
+    TResult LoadFromFile(const QString &fileName);
 
     void ResetDefaults();
     void ResetNetworkDefaults();
