@@ -6,7 +6,9 @@
 #include "data/usevktfile.h"
 #include "helper/errorreport.h"
 #include "helper/helpfunctions.h"
+#include "link/devbframes.h"
 #include "link/itemgetdata.h"
+#include "link/linktransport.h"
 #include "link/managerdevb.h"
 #include "link/vktdevbtrans.h"
 #include "projects/itemproject.h"
@@ -15,9 +17,11 @@
 
 #include <QEventLoop>
 #include <QFileInfo>
+#include <QSet>
 #include <QTimer>
 
 #include <deque>
+#include <limits>
 #include <memory>
 
 namespace {
@@ -63,24 +67,10 @@ bool loadProject(const QString &fileName, TItemProject &project, QString *error)
     }
     project.CategoryPath = info.absolutePath();
     project.Name = info.fileName();
-    // A file that exists but cannot be read is reported through the error report and still
-    // counts as loaded: catch the report so that no download runs with an empty project.
-    QString reported;
-    const TErrorReport::THandler previous =
-        TErrorReport::SetHandler([&reported](const QString &text) { reported = text; });
-    TResultRec result;
-    TManagerProjects::Instance().LoadProject(project, true, result);
-    TErrorReport::SetHandler(previous);
-    if (!reported.isEmpty()) {
-        *error = reported;
-        return false;
-    }
-    if (!result.Ok) {
-        *error = result.Message.isEmpty() ? QStringLiteral("cannot read %1").arg(fileName)
-                                          : result.Message;
-        return false;
-    }
-    return true;
+    const TResult loaded = TManagerProjects::Instance().LoadProject(project, true);
+    if (!loaded)
+        *error = loaded.Message();
+    return loaded.Ok();
 }
 
 // The columns the data window shows for the project: the recorder fields it chooses, then one
@@ -122,14 +112,32 @@ void decodedTable(const TItemProject &project, const TRecords &records, TCliTabl
     }
 }
 
-// Connects device B, downloads and collects the records, newest in front. False with a message.
+// Connects device B, downloads and collects the records, newest in front. False with a message
+// when the download did not finish; the records received until then stay in records.
+// --timeout bounds the wait for one good reply, not the download: the link asks again after
+// each reply time-out, and the download resumes after the last record it received.
 bool download(const TCliOptions &options, TRecords &records, QString *error)
 {
     enum { TimedOut, Online, Finished, Failed };
     TVktDevBTrans &link = TManagerDevB::Instance().DevBTrans();
+    const TItemGetData request = requestOf(options);
+    const bool upwards = request.Mode == TItemGetData::ModeBetween ||
+                         request.Mode == TItemGetData::ModeLastMinutes;
+    QSet<qint32> received;
+    qint32 lastIndex = -1;
+    bool answered = false;     // a good reply came in this download
+    bool garbled = false;      // bytes came since the last good reply, but no good reply
+    bool goodInEvent = false;  // the bytes just received made a good reply
     QEventLoop loop;
     QTimer deadline;
     deadline.setSingleShot(true);
+    deadline.setInterval(options.TimeoutSeconds * 1000);
+    const auto good = [&] {
+        answered = true;
+        garbled = false;
+        goodInEvent = true;
+        deadline.start();
+    };
     QObject::connect(&deadline, &QTimer::timeout, &loop, [&loop] { loop.exit(TimedOut); });
     QObject::connect(&link, &TVktDevBTrans::StateNotify, &loop, [&loop](TVktDevBTrans *l) {
         if (l->Online())
@@ -139,22 +147,52 @@ bool download(const TCliOptions &options, TRecords &records, QString *error)
         *error = QStringLiteral("connection failed: %1").arg(text);
         loop.exit(Failed);
     });
+    // The link keeps frames it cannot take to itself; its transports tell that bytes came. They
+    // report after the link has handled the bytes, so a good reply is already counted then.
+    for (TLinkTransport *transport : link.findChildren<TLinkTransport *>())
+        QObject::connect(transport, &TLinkTransport::DataReceived, &loop, [&] {
+            if (!goodInEvent)
+                garbled = true;
+            goodInEvent = false;
+        });
+    const auto resume = [&] {
+        // Nothing received yet: the download starts again as it was asked for.
+        if (lastIndex < 0) {
+            link.StartDownload(request);
+            return;
+        }
+        if (upwards && lastIndex == std::numeric_limits<qint32>::max()) {
+            loop.exit(Finished);
+            return;
+        }
+        link.Send(TDevBFrames::RecordByIndexRequest(upwards ? lastIndex + 1 : lastIndex - 1));
+    };
     QObject::connect(&link, &TVktDevBTrans::RecordNotify, &loop,
                      [&](int kind, const TItemVKKT *record) {
                          switch (kind) {
                          case TVktDevBTrans::KindRecord: {
+                             good();
+                             if (received.contains(record->RecordIndex))
+                                 break;
+                             received.insert(record->RecordIndex);
+                             lastIndex = record->RecordIndex;
                              auto copy = std::make_unique<TItemVKKT>();
                              copy->Assign(*record);
                              records.push_front(std::move(copy));
+                             // After a resume the link counts afresh: the count is kept here.
+                             if (request.Mode == TItemGetData::ModeLastCount &&
+                                 qsizetype(records.size()) >= request.Count)
+                                 loop.exit(Finished);
                              break;
                          }
                          case TVktDevBTrans::KindFinished:
+                             good();
                              loop.exit(Finished);
                              break;
                          case TVktDevBTrans::KindTimeout:
-                             *error = QStringLiteral("the recorder stopped answering during the "
-                                                     "download");
-                             loop.exit(Failed);
+                             // The link has queued the newest record again; the resume goes
+                             // out once it has done so.
+                             QTimer::singleShot(0, &loop, resume);
                              break;
                          default:
                              *error = QStringLiteral("the recorder sent a record that cannot be "
@@ -163,19 +201,27 @@ bool download(const TCliOptions &options, TRecords &records, QString *error)
                              break;
                          }
                      });
-    deadline.start(options.TimeoutSeconds * 1000);
+    deadline.start();
     if (!link.Connect(false)) {
         *error = QStringLiteral("cannot open the link to the recorder");
         return false;
     }
     int result = link.Online() ? int(Online) : loop.exec();
     if (result == Online) {
-        link.StartDownload(requestOf(options));
+        deadline.start();
+        link.StartDownload(request);
         result = loop.exec();
     }
     link.Disconnect();
-    if (result == TimedOut)
-        *error = QStringLiteral("the recorder did not answer within %1 s").arg(options.TimeoutSeconds);
+    if (result == TimedOut) {
+        const int s = options.TimeoutSeconds;
+        if (garbled)
+            *error = QStringLiteral("the recorder answered only with bad frames for %1 s").arg(s);
+        else if (answered)
+            *error = QStringLiteral("the recorder stopped answering for %1 s").arg(s);
+        else
+            *error = QStringLiteral("the recorder did not answer within %1 s").arg(s);
+    }
     return result == Finished;
 }
 } // namespace
@@ -190,7 +236,8 @@ int Download(const TCliOptions &options)
         return 1;
     }
     TRecords records;
-    if (!download(options, records, &error)) {
+    const bool complete = download(options, records, &error);
+    if (!complete && records.empty()) {
         TErrorReport::ReportError(error);
         return 1;
     }
@@ -209,8 +256,16 @@ int Download(const TCliOptions &options)
                          ? QFileInfo(options.Output).suffix().compare(QLatin1String("csv"),
                                                                       Qt::CaseInsensitive) == 0
                          : options.Format == QLatin1String("csv");
-    if (!table.Write(options.Output, csv, &error)) {
-        TErrorReport::ReportError(error);
+    QString writeError;
+    if (!table.Write(options.Output, csv, &writeError)) {
+        TErrorReport::ReportError(writeError);
+        return 1;
+    }
+    if (!complete) {
+        TErrorReport::ReportError(QStringLiteral("%1; the download is incomplete: the %2 records "
+                                                 "received were written")
+                                      .arg(error)
+                                      .arg(records.size()));
         return 1;
     }
     return 0;

@@ -19,6 +19,7 @@ struct TSimOptions
     int Records = 50;
     QDateTime Start;
     int IntervalSeconds = 60;
+    int FirstIndex = 0;
     int LongFrameIndex = -1;
     int BadLengthIndex = -1;
     int BadDateIndex = -1;

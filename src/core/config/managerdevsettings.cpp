@@ -203,7 +203,8 @@ TResult TManagerDevSettings::SaveToFile(const QString &fileName)
     return ini.Flush();
 }
 
-TResult TManagerDevSettings::LoadFromFile(const QString &fileName)
+TResult TManagerDevSettings::ReadFile(const QString &fileName, std::vector<qint64> &values,
+                                      double &multiplier) const
 {
     if (!QFileInfo(fileName).isFile())
         return TResult::Failure(tr("The file %1 does not exist.").arg(fileName));
@@ -211,11 +212,10 @@ TResult TManagerDevSettings::LoadFromFile(const QString &fileName)
     TResult r = TFileCheck::Layout(ini, kGroups);
     if (!r)
         return r;
-    // Every value is checked before the first one is taken: a refused file changes nothing, so
-    // nothing of it can reach the recorder. A key the file lacks reads as 0, as it always has.
-    std::vector<qint64> values;
+    // A key the file lacks reads as 0, as it always has.
+    values.clear();
     values.reserve(fileKeys().size());
-    double multiplier = 0;
+    multiplier = 0;
     for (const TKey &key : fileKeys()) {
         if (key.Path == kMultiplierKey) {
             r = TFileCheck::Float(ini, key.Path, -kMultiplierLimit, kMultiplierLimit, 0,
@@ -234,6 +234,25 @@ TResult TManagerDevSettings::LoadFromFile(const QString &fileName)
         if (!r)
             return r;
     }
+    return TResult::Success();
+}
+
+TResult TManagerDevSettings::CheckFile(const QString &fileName) const
+{
+    std::vector<qint64> values;
+    double multiplier = 0;
+    return ReadFile(fileName, values, multiplier);
+}
+
+TResult TManagerDevSettings::LoadFromFile(const QString &fileName)
+{
+    // Every value is checked before the first one is taken: a refused file changes nothing, so
+    // nothing of it can reach the recorder.
+    std::vector<qint64> values;
+    double multiplier = 0;
+    const TResult r = ReadFile(fileName, values, multiplier);
+    if (!r)
+        return r;
     TVKTConf &conf = *FConf;
     for (size_t i = 0; i < fileKeys().size(); ++i) {
         const TKey &key = fileKeys()[i];

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <memory>
+#include <vector>
 
 // The single owner of what the program knows about the connected recorder: its identification,
 // its configuration, the parameter tree and the fixed read requests; the reader and writer of the
@@ -48,6 +49,8 @@ public:
     // file or holds a value out of its range is refused with the key named, and the
     // configuration stays exactly as it was.
     TResult LoadFromFile(const QString &fileName);
+    // The checks of LoadFromFile alone: the configuration is not touched.
+    TResult CheckFile(const QString &fileName) const;
 
     void ResetDefaults();
     void ResetNetworkDefaults();
@@ -57,6 +60,8 @@ public:
 private:
     TManagerDevSettings();
     Q_DISABLE_COPY_MOVE(TManagerDevSettings)
+    TResult ReadFile(const QString &fileName, std::vector<qint64> &values,
+                     double &multiplier) const;
 
     TVKTInfo FInfo;
     std::unique_ptr<TVKTConf> FConf;
