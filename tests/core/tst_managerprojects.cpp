@@ -430,8 +430,7 @@ private slots:
     {
         makeCategories(1, 0);
         writeFile(settingsFile(), "<CONFIGURATION><CATEGORIES>");
-        manager().LoadCategories();
-        QCOMPARE(FErrors.size(), 1);
+        QVERIFY(!manager().LoadCategories());
         QVERIFY(!manager().SaveCategories());
         QCOMPARE(manager().Categories.size(), size_t(1));
     }

@@ -379,6 +379,7 @@ private slots:
         {
             TIniXml ini(source);
             ini.WriteString("GENERAL/CAPTION", "Imported line");
+            QVERIFY(ini.Flush());
         }
         auto w = openWindow();
         TFormMainVKT::SetImportFilesHookForTests([source] { return QStringList{source}; });

@@ -208,8 +208,9 @@ void TIniXml::Load()
         }
     }
     if (xml.hasError() || !root) {
-        Fail(tr("The file %1 is not a valid XML file: %2 (line %3, column %4)")
-                 .arg(FFileName, xml.hasError() ? xml.errorString() : tr("no document element"))
+        Fail(tr("%1 is not a valid XML file: %2 (line %3, column %4)")
+                 .arg(info.fileName(),
+                      xml.hasError() ? xml.errorString() : tr("no document element"))
                  .arg(xml.lineNumber())
                  .arg(xml.columnNumber()));
         return;
