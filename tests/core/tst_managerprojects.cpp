@@ -549,8 +549,9 @@ private slots:
         QVERIFY(!manager().LoadProject(project, false));
         project.Caption = "changed";
         QVERIFY(!manager().SaveProject(project));
-        QVERIFY(!manager().RemoveProject(0, "victim.pvkt").Ok() ||
-                QFileInfo::exists(victimFolder + "/victim.pvkt"));
+        // Removing drops the entries from the list but deletes nothing outside.
+        (void)manager().RemoveProject(0, "victim.pvkt");
+        (void)manager().RemoveCategory(0);
         QFile f(victimFolder + "/victim.pvkt");
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), victim);

@@ -63,6 +63,8 @@ const TOption kOptions[] = {
                                 "leave the settings as they were."},
     {"short-bootloader", "n", "Answer the first n bootloader identifications with 37 bytes."},
     {"trace", nullptr, "Print every request on stdout."},
+    {"any-firmware", nullptr,
+     "Report --firmware even when it has no known layout; reads get the newest layout's image."},
     {"write-files", "folder", "Write sample recorder data files into the folder and exit: "
                               "00000001.vkt (kind 2) and 00000002.vkt (weighing, kind 3)."},
     {"file-records", "n", "Records per sample data file (default 20)."},
@@ -142,6 +144,7 @@ int main(int argc, char *argv[])
     }
     options.Pty = parser.isSet(QStringLiteral("pty"));
     options.Trace = parser.isSet(QStringLiteral("trace"));
+    options.AnyFirmware = parser.isSet(QStringLiteral("any-firmware"));
     options.ConfigFile = parser.value(QStringLiteral("config"));
     options.WriteFilesFolder = parser.value(QStringLiteral("write-files"));
 

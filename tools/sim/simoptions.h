@@ -12,6 +12,8 @@ struct TSimOptions
 
     // The recorder
     int Firmware = 106;
+    // A firmware version without a known layout still answers, with the newest layout's image.
+    bool AnyFirmware = false;
     QString ConfigFile;
     qint32 SerialNumber = 1234567;
 
