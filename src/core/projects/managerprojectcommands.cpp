@@ -2,6 +2,7 @@
 // tested without windows.
 #include "managerprojects.h"
 
+#include "helper/inixml.h"
 #include "ui/formresources.h"
 
 #include <QDir>
@@ -136,13 +137,13 @@ TResult TManagerProjects::ExportProjects(const std::vector<const TItemProject *>
         QFile in(source);
         if (!in.open(QIODevice::ReadOnly))
             return TResult::Failure(
-                tr("The file %1 could not be read: %2").arg(source, in.errorString()));
+                TIniXml::tr("The file %1 could not be read: %2").arg(source, in.errorString()));
         const QByteArray bytes = in.readAll();
         // The old file is replaced in one step: it stays whole when the copy fails.
         QSaveFile out(target);
         if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit())
             return TResult::Failure(
-                tr("The file %1 could not be written: %2").arg(target, out.errorString()));
+                TIniXml::tr("The file %1 could not be written: %2").arg(target, out.errorString()));
     }
     return TResult::Success();
 }
