@@ -93,11 +93,11 @@ private slots:
 
     void loadWithoutCategoriesBranchOrFileGivesEmptyList()
     {
-        manager().LoadCategories();
+        QVERIFY(manager().LoadCategories());
         QVERIFY(manager().Categories.empty());
         QVERIFY(!QFileInfo::exists(settingsFile()));
         writeFile(settingsFile(), "<CONFIGURATION><GENERAL><LANG>3</LANG></GENERAL></CONFIGURATION>");
-        manager().LoadCategories();
+        QVERIFY(manager().LoadCategories());
         QVERIFY(manager().Categories.empty());
         QVERIFY(FErrors.isEmpty());
     }
@@ -110,7 +110,7 @@ private slots:
         for (auto &p : manager().Categories[0]->Projects)
             p->Removed = true;
         QVERIFY(manager().SaveCategories());
-        manager().LoadCategories();
+        QVERIFY(manager().LoadCategories());
 
         QCOMPARE(manager().Categories.size(), size_t(2));
         for (int i = 0; i < 2; ++i) {
@@ -135,7 +135,7 @@ private slots:
         makeCategories(2, 3);
         manager().Categories[0]->Projects[0]->Removed = true;
         QVERIFY(manager().SaveCategories());
-        manager().LoadCategories();
+        QVERIFY(manager().LoadCategories());
         QCOMPARE(manager().Categories[0]->Projects.size(), size_t(2));
         QCOMPARE(manager().Categories[0]->Projects[0]->Name, QStringLiteral("C0-P1.pvkt"));
         QCOMPARE(manager().Categories[0]->Projects[0]->Id, 0);
@@ -164,7 +164,7 @@ private slots:
                   "<X><ID>0</ID><NAME>weight</NAME><START_BYTE>2</START_BYTE></X>"
                   "<CONDITION_7><ID>1</ID><NAME>unit</NAME><CODE_TYPE>1</CODE_TYPE></CONDITION_7>"
                   "</CONDITIONS></CONFIGURATION>");
-        manager().LoadCategories();
+        QVERIFY(manager().LoadCategories());
         QCOMPARE(manager().Categories.size(), size_t(2));
         QCOMPARE(manager().Categories[0]->Name, QStringLiteral("First"));
         QCOMPARE(manager().Categories[1]->Name, QStringLiteral("Second"));
@@ -179,7 +179,7 @@ private slots:
         QCOMPARE(project.Conditions[1]->CodeType, 1);
 
         QVERIFY(manager().SaveCategories());
-        manager().LoadCategories();
+        QVERIFY(manager().LoadCategories());
         QCOMPARE(manager().Categories.size(), size_t(2));
         QCOMPARE(manager().Categories[0]->Name, QStringLiteral("First"));
         QCOMPARE(manager().Categories[0]->Projects.size(), size_t(1));
@@ -274,19 +274,19 @@ private slots:
         listed->Name = QStringLiteral("a.pvkt");
         category.Projects.push_back(std::move(listed));
 
-        manager().DiscoverProjects(category.Path, category);
+        QVERIFY(manager().DiscoverProjects(category.Path, category));
         QCOMPARE(category.Projects.size(), size_t(2));
         QCOMPARE(category.Projects[1]->Name, QStringLiteral("b.pvkt"));
         QCOMPARE(category.Projects[1]->Id, 1);
         QCOMPARE(category.Projects[1]->Caption, QStringLiteral("Bee"));
-        manager().LoadCategories();
+        QVERIFY(manager().LoadCategories());
         QCOMPARE(manager().Categories[0]->Projects.size(), size_t(2));
     }
 
     void discoverWithNothingNewLeavesTheListFileAlone()
     {
         makeCategories(2, 1);
-        manager().LoadCategories();
+        QVERIFY(manager().LoadCategories());
         const QDateTime old(QDate(2020, 1, 1), QTime(0, 0));
         {
             QFile f(settingsFile());
@@ -294,7 +294,7 @@ private slots:
             QVERIFY(f.setFileTime(old, QFileDevice::FileModificationTime));
         }
         for (const auto &category : manager().Categories)
-            manager().DiscoverProjects(category->Path, *category);
+            QVERIFY(manager().DiscoverProjects(category->Path, *category));
         QCOMPARE(QFileInfo(settingsFile()).lastModified(), old);
         QCOMPARE(manager().Categories[1]->Projects.size(), size_t(1));
     }

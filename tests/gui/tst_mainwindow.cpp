@@ -366,7 +366,7 @@ private slots:
         QCOMPARE(node(*w, 0, 1)->text(0), QStringLiteral("Renamed"));
         QCOMPARE(TIniXml(root() + "/Projects/A/A 1.pvkt").ReadString("GENERAL/CAPTION"),
                  QStringLiteral("Renamed"));
-        TManagerProjects::Instance().LoadCategories();
+        QVERIFY(TManagerProjects::Instance().LoadCategories());
         QCOMPARE(TManagerProjects::Instance().Categories[0]->Projects[1]->Caption,
                  QStringLiteral("Renamed"));
     }
