@@ -7,8 +7,12 @@
 #include <QSaveFile>
 #include <QXmlStreamReader>
 
+#include <algorithm>
+#include <deque>
+
 // An element of the document. Look-ups by name go through an index once an element has more
-// than a few children, so that reading a file is linear in its size whatever its width.
+// than a few children, so that reading a file is linear in its size whatever its width. The
+// index keys view the children's names, which never change.
 struct TIniXml::TNode
 {
     explicit TNode(QString name) : Name(std::move(name)) {}
@@ -17,7 +21,7 @@ struct TIniXml::TNode
     QString Text;
     std::vector<std::unique_ptr<TNode>> Children;
 
-    TNode *Child(const QString &name) const
+    TNode *Child(QStringView name) const
     {
         if (Children.size() <= kLinearLimit) {
             for (const auto &c : Children)
@@ -27,46 +31,53 @@ struct TIniXml::TNode
         }
         if (!FIndexed) {
             FIndex.clear();
+            FIndex.reserve(qsizetype(Children.size()));
             for (const auto &c : Children)
-                FIndex[c->Name].push_back(c.get());
+                if (!FIndex.contains(QStringView(c->Name)))
+                    FIndex.insert(QStringView(c->Name), c.get());
             FIndexed = true;
         }
-        const auto it = FIndex.constFind(name);
-        return it == FIndex.cend() ? nullptr : it->front();
+        return FIndex.value(name, nullptr);
     }
 
     TNode *Append(std::unique_ptr<TNode> child)
     {
         TNode *added = child.get();
         Children.push_back(std::move(child));
-        if (FIndexed)
-            FIndex[added->Name].push_back(added);
+        if (FIndexed && !FIndex.contains(QStringView(added->Name)))
+            FIndex.insert(QStringView(added->Name), added);
         return added;
     }
 
     void Remove(TNode *child)
     {
-        if (FIndexed) {
-            auto it = FIndex.find(child->Name);
-            if (it != FIndex.end()) {
-                std::erase(*it, child);
-                if (it->empty())
-                    FIndex.erase(it);
-            }
+        const auto it = std::find_if(Children.begin(), Children.end(),
+                                     [child](const auto &c) { return c.get() == child; });
+        if (it == Children.end())
+            return;
+        std::unique_ptr<TNode> removed = std::move(*it);
+        Children.erase(it);
+        if (FIndexed && FIndex.value(QStringView(removed->Name)) == child) {
+            FIndex.remove(QStringView(removed->Name));
+            // The next child of the same name, if any, is now the first.
+            for (const auto &c : Children)
+                if (c->Name == removed->Name) {
+                    FIndex.insert(QStringView(c->Name), c.get());
+                    break;
+                }
         }
-        std::erase_if(Children, [child](const auto &c) { return c.get() == child; });
     }
 
     void Clear()
     {
-        Children.clear();
         FIndex.clear();
         FIndexed = false;
+        Children.clear();
     }
 
 private:
     static constexpr size_t kLinearLimit = 8;
-    mutable QHash<QString, std::vector<TNode *>> FIndex;
+    mutable QHash<QStringView, TNode *> FIndex;
     mutable bool FIndexed = false;
 };
 
@@ -75,6 +86,25 @@ const char kNewFile[] = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n"
                         "<CONFIGURATION>\r\n"
                         "</CONFIGURATION>\r\n";
 const QString kRoot = QStringLiteral("CONFIGURATION");
+
+// Calls part() with each component of a key path: "/" and blanks separate components.
+template <typename F>
+bool forEachPart(QStringView path, QChar delimiter, F part)
+{
+    qsizetype start = -1;
+    for (qsizetype i = 0; i <= path.size(); ++i) {
+        const bool separator = i == path.size() || path[i] == delimiter || path[i].isSpace();
+        if (!separator) {
+            if (start < 0)
+                start = i;
+            continue;
+        }
+        if (start >= 0 && !part(path.mid(start, i - start)))
+            return false;
+        start = -1;
+    }
+    return true;
+}
 
 bool isValidElementName(const QString &name)
 {
@@ -176,6 +206,17 @@ void TIniXml::Load()
     QXmlStreamReader xml(bytes);
     std::unique_ptr<TNode> root;
     std::vector<TNode *> open;
+    // A file repeats a handful of element names many times over: each is made once and shared.
+    std::deque<QString> nameStore;
+    QHash<QStringView, QString> names;
+    const auto nameOf = [&nameStore, &names](QStringView view) {
+        const auto it = names.constFind(view);
+        if (it != names.cend())
+            return *it;
+        nameStore.push_back(view.toString());
+        names.insert(QStringView(nameStore.back()), nameStore.back());
+        return nameStore.back();
+    };
     while (!xml.atEnd()) {
         switch (xml.readNext()) {
         case QXmlStreamReader::StartElement: {
@@ -186,7 +227,7 @@ void TIniXml::Load()
                          .arg(MaxDepth));
                 return;
             }
-            auto node = std::make_unique<TNode>(xml.name().toString());
+            auto node = std::make_unique<TNode>(nameOf(xml.name()));
             TNode *added = node.get();
             if (open.empty())
                 root = std::move(node);
@@ -263,51 +304,40 @@ TResult TIniXml::Flush()
 void TIniXml::SplitPath(QChar delimiter, const QString &path, QStringList &parts)
 {
     parts.clear();
-    QString current;
-    for (QChar c : path) {
-        if (c == delimiter || c.isSpace()) {
-            if (!current.isEmpty())
-                parts << current;
-            current.clear();
-        } else {
-            current += c;
-        }
-    }
-    if (!current.isEmpty())
-        parts << current;
+    forEachPart(path, delimiter, [&parts](QStringView part) {
+        parts << part.toString();
+        return true;
+    });
 }
 
 const TIniXml::TNode *TIniXml::Find(const QString &path) const
 {
     const TNode *current = FRoot.get();
-    QStringList parts;
-    SplitPath(FDelimiter, path, parts);
-    for (const QString &part : parts) {
-        if (!current)
-            return nullptr;
+    forEachPart(path, FDelimiter, [&current](QStringView part) {
         current = current->Child(part);
-    }
+        return current != nullptr;
+    });
     return current;
 }
 
 TIniXml::TNode *TIniXml::Make(const QString &path)
 {
     TNode *current = FRoot.get();
-    QStringList parts;
-    SplitPath(FDelimiter, path, parts);
-    for (const QString &part : parts) {
+    const bool made = forEachPart(path, FDelimiter, [this, &current](QStringView part) {
         TNode *child = current->Child(part);
         if (!child) {
-            if (!isValidElementName(part)) {
-                Fail(tr("\"%1\" is not a valid element name.").arg(part));
-                return nullptr;
+            const QString name = part.toString();
+            if (!isValidElementName(name)) {
+                Fail(tr("\"%1\" is not a valid element name.").arg(name));
+                return false;
             }
-            child = current->Append(std::make_unique<TNode>(part));
+            child = current->Append(std::make_unique<TNode>(name));
             FChanged = true;
         }
         current = child;
-    }
-    return current;
+        return true;
+    });
+    return made ? current : nullptr;
 }
 
 bool TIniXml::HasKey(const QString &path) const
