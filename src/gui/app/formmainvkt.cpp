@@ -6,7 +6,6 @@
 #include "ribbon.h"
 #include "ribbonicons.h"
 #include "config/managerdevsettings.h"
-#include "helper/errorreport.h"
 #include "helper/helpfunctions.h"
 #include "projects/managerprojects.h"
 #include "settings/managerprogsettings.h"
@@ -140,7 +139,7 @@ TFormMainVKT::TFormMainVKT(QWidget *parent) : QMainWindow(parent)
     UpdateCommands();
     dxRibbonMain->setCurrentIndex(0);
     for (const QString &fault : faults)
-        TErrorReport::ReportError(fault);
+        ShowError(fault);
 }
 
 TFormMainVKT::~TFormMainVKT()
