@@ -112,16 +112,6 @@ TFormMainVKT::TFormMainVKT(QWidget *parent) : QMainWindow(parent)
     note(settings.LoadSettings());
     setWindowTitle(QStringLiteral("VKT Software ") + THelpFunctions::ProgramVersionText());
 
-    TManagerProjects &projects = TManagerProjects::Instance();
-    const TResult categories = projects.LoadCategories();
-    note(categories);
-    for (const auto &category : projects.Categories) {
-        // A category refused by the load is named once, not again by the discovery.
-        const TResult found = projects.DiscoverProjects(category->Path, *category);
-        if (categories || TManagerProjects::CheckCategoryPath(category->Path))
-            note(found);
-    }
-
     // The string table comes up in Polish; the saved language (English when none is saved)
     // then switches it and every window, and writes the settings file.
     FFormResources = std::make_unique<TFormResources>();
@@ -134,6 +124,17 @@ TFormMainVKT::TFormMainVKT(QWidget *parent) : QMainWindow(parent)
 
     note(settings.SetLanguage(settings.LanguageId() == 0 ? int(TDataModuleLang::LangEnglish)
                                                          : settings.LanguageId()));
+
+    // The project lists come after the language, so that what they refuse is said in it.
+    TManagerProjects &projects = TManagerProjects::Instance();
+    const TResult categories = projects.LoadCategories();
+    note(categories);
+    for (const auto &category : projects.Categories) {
+        // A category refused by the load is named once, not again by the discovery.
+        const TResult found = projects.DiscoverProjects(category->Path, *category);
+        if (categories || TManagerProjects::CheckCategoryPath(category->Path))
+            note(found);
+    }
     FillLanguages();
     RetranslateUi();
     UpdateCommands();
