@@ -675,6 +675,38 @@
         <source>Active</source>
         <translation>Aktiv</translation>
     </message>
+    <message>
+        <source>The table could not be written to %1: %2</source>
+        <translation>Die Tabelle konnte nicht nach %1 geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>The spreadsheet %1 could not be written: %2</source>
+        <translation>Die Tabellenkalkulationsdatei %1 konnte nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>The spreadsheet %1 could not be written: no room for its data</source>
+        <translation>Die Tabellenkalkulationsdatei %1 konnte nicht geschrieben werden: kein Platz für die Daten</translation>
+    </message>
+    <message>
+        <source>%1: the table can be written as txt, csv or xlsx only.</source>
+        <translation>%1: Die Tabelle kann nur als txt, csv oder xlsx geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>The table could not be written to stdout.</source>
+        <translation>Die Tabelle konnte nicht auf die Standardausgabe geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>The spreadsheet %1 could not be written.</source>
+        <translation>Die Tabellenkalkulationsdatei %1 konnte nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>The table could not be written.</source>
+        <translation>Die Tabelle konnte nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>A spreadsheet can only be written to a file.</source>
+        <translation>Eine Tabellenkalkulationsdatei kann nur in eine Datei geschrieben werden.</translation>
+    </message>
 </context>
 <context>
     <name>TConfParameters</name>
@@ -787,6 +819,89 @@
     </message>
 </context>
 <context>
+    <name>TFormChart</name>
+    <message>
+        <source>The picture could not be saved to %1: %2</source>
+        <translation>Das Bild konnte nicht in %1 gespeichert werden: %2</translation>
+    </message>
+    <message>
+        <source>the picture was not written</source>
+        <translation>das Bild wurde nicht geschrieben</translation>
+    </message>
+    <message>
+        <source>Chart</source>
+        <translation>Diagramm</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Vergrößern</translation>
+    </message>
+    <message>
+        <source>Zoom in a chart</source>
+        <translation>Diagramm vergrößern</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Verkleinern</translation>
+    </message>
+    <message>
+        <source>Zoom out a chart</source>
+        <translation>Diagramm verkleinern</translation>
+    </message>
+    <message>
+        <source>Show all</source>
+        <translation>Alles anzeigen</translation>
+    </message>
+    <message>
+        <source>Show all </source>
+        <translation>Alles anzeigen </translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Save the chart as a picture</source>
+        <translation>Diagramm als Bild speichern</translation>
+    </message>
+    <message>
+        <source>Parameter</source>
+        <translation>Parameter</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Punkte</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Linie</translation>
+    </message>
+    <message>
+        <source>Values</source>
+        <translation>Werte</translation>
+    </message>
+    <message>
+        <source>Data rejestracji </source>
+        <translation>Registrierungsdatum</translation>
+    </message>
+    <message>
+        <source>Save the chart</source>
+        <translation>Diagramm speichern</translation>
+    </message>
+    <message>
+        <source>Bitmap files (*.bmp)</source>
+        <translation>Bitmap-Dateien (*.bmp)</translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png)</source>
+        <translation>PNG-Bilder (*.png)</translation>
+    </message>
+</context>
+<context>
     <name>TFormComPortSettings</name>
     <message>
         <source>COM port</source>
@@ -870,6 +985,140 @@
     <message>
         <source>The start byte must not lie above the end byte.</source>
         <translation>Das Startbyte darf nicht hinter dem Endbyte liegen.</translation>
+    </message>
+</context>
+<context>
+    <name>TFormData</name>
+    <message>
+        <source>Managing data</source>
+        <translation>Daten verwalten</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Select folder with *.vkt files</source>
+        <translation>Ordner mit *.vkt-Dateien wählen</translation>
+    </message>
+    <message>
+        <source>Save </source>
+        <translation>Speichern </translation>
+    </message>
+    <message>
+        <source>Save data</source>
+        <translation>Daten speichern</translation>
+    </message>
+    <message>
+        <source>Chart</source>
+        <translation>Diagramm</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Verbinden</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>Trennen</translation>
+    </message>
+    <message>
+        <source>Download data</source>
+        <translation>Daten herunterladen</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Podziel dane</source>
+        <translation>Daten aufteilen</translation>
+    </message>
+    <message>
+        <source>Brak rekordów</source>
+        <translation>Keine Datensätze</translation>
+    </message>
+    <message>
+        <source>Data saving...</source>
+        <translation>Daten speichern...</translation>
+    </message>
+    <message>
+        <source>Txt (*.txt)</source>
+        <translation>Txt (*.txt)</translation>
+    </message>
+    <message>
+        <source>Csv (*.csv)</source>
+        <translation>Csv (*.csv)</translation>
+    </message>
+    <message>
+        <source>Excel (*.xlsx)</source>
+        <translation>Excel (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>Nothing was saved: &quot;%1&quot; is not a name of a Txt, Csv or Excel (*.xlsx) file.</source>
+        <translation>Nichts wurde gespeichert: &quot;%1&quot; ist kein Name einer Txt-, Csv- oder Excel-Datei (*.xlsx).</translation>
+    </message>
+    <message>
+        <source>The data was saved as &quot;%1&quot;.</source>
+        <translation>Die Daten wurden als &quot;%1&quot; gespeichert.</translation>
+    </message>
+    <message>
+        <source>file %1 of %2</source>
+        <translation>Datei %1 von %2</translation>
+    </message>
+    <message>
+        <source>records: %1</source>
+        <translation>Datensätze: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TFormDataParams</name>
+    <message>
+        <source>Download data - parameters</source>
+        <translation>Daten herunterladen - Parameter</translation>
+    </message>
+    <message>
+        <source>Download by date</source>
+        <translation>Nach Datum herunterladen</translation>
+    </message>
+    <message>
+        <source>Download  last x measurements</source>
+        <translation>Die letzten x Messungen herunterladen</translation>
+    </message>
+    <message>
+        <source>Download all</source>
+        <translation>Alle herunterladen</translation>
+    </message>
+    <message>
+        <source>Download from the last x minutes</source>
+        <translation>Die letzten x Minuten herunterladen</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Von</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Bis</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation>Minuten</translation>
+    </message>
+    <message>
+        <source>Measurements</source>
+        <translation>Messungen</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -1120,6 +1369,137 @@
     </message>
 </context>
 <context>
+    <name>TFormProjects</name>
+    <message>
+        <source>Id: </source>
+        <translation>Id: </translation>
+    </message>
+    <message>
+        <source>Active Id: </source>
+        <translation>Aktive Id: </translation>
+    </message>
+    <message>
+        <source>Managing projects</source>
+        <translation>Projektverwaltung</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Column No.</source>
+        <translation>Spaltenanzahl</translation>
+    </message>
+    <message>
+        <source>Set condition</source>
+        <translation>Bedingung festlegen</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Umbenennen</translation>
+    </message>
+    <message>
+        <source>Rename condition</source>
+        <translation>Bedingung umbenennen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Delete condition</source>
+        <translation>Bedingung löschen</translation>
+    </message>
+    <message>
+        <source>Previous frame</source>
+        <translation>Vorheriger Rahmen</translation>
+    </message>
+    <message>
+        <source>Next frame</source>
+        <translation>Nächster Rahmen</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Testen</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Save project</source>
+        <translation>Projekt speichern</translation>
+    </message>
+    <message>
+        <source>Set custom condition</source>
+        <translation>Eigene Bedingung festlegen</translation>
+    </message>
+    <message>
+        <source>Conditions</source>
+        <translation>Bedingungen</translation>
+    </message>
+    <message>
+        <source>Value [ASCII]</source>
+        <translation>Wert [ASCII]</translation>
+    </message>
+    <message>
+        <source>Value [HEX]</source>
+        <translation>Wert [HEX]</translation>
+    </message>
+    <message>
+        <source>Start byte</source>
+        <translation>Startbyte</translation>
+    </message>
+    <message>
+        <source>Stop byte</source>
+        <translation>Endbyte</translation>
+    </message>
+    <message>
+        <source>Number from VKT</source>
+        <translation>Nummer aus VKT</translation>
+    </message>
+    <message>
+        <source>Date from VKT</source>
+        <translation>Datum aus VKT</translation>
+    </message>
+    <message>
+        <source>Time from VKT</source>
+        <translation>Uhrzeit aus VKT</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>Alle auswählen</translation>
+    </message>
+    <message>
+        <source>Deselect all</source>
+        <translation>Alle abwählen</translation>
+    </message>
+    <message>
+        <source>Podział danych</source>
+        <translation>Datenaufteilung</translation>
+    </message>
+    <message>
+        <source>Wartości graniczne</source>
+        <translation>Grenzwerte</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Optionen</translation>
+    </message>
+    <message>
+        <source>Select the file donwloaded from VKT device...</source>
+        <translation>Wählen Sie die vom VKT-Gerät heruntergeladene Datei...</translation>
+    </message>
+    <message>
+        <source>Files vkt</source>
+        <translation>VKT-Dateien</translation>
+    </message>
+    <message>
+        <source>The category &quot;%1&quot; cannot be found; the project has not been saved.</source>
+        <translation>Die Kategorie „%1“ wurde nicht gefunden; das Projekt wurde nicht gespeichert.</translation>
+    </message>
+</context>
+<context>
     <name>TFormSetName</name>
     <message>
         <source>Name</source>
@@ -1255,6 +1635,17 @@
     <message>
         <source>The project file &quot;%1&quot; of category &quot;%2&quot; is not a plain file name inside its category folder; it is not used.</source>
         <translation>Die Projektdatei &quot;%1&quot; der Kategorie &quot;%2&quot; ist kein einfacher Dateiname im Kategorieordner; sie wird nicht verwendet.</translation>
+    </message>
+</context>
+<context>
+    <name>TUseVKTFile</name>
+    <message>
+        <source>The data file %1 cannot be read: %2</source>
+        <translation>Die Datendatei %1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>The data file %1 holds a record (number %2) with an impossible date; the file was read up to it.</source>
+        <translation>Die Datendatei %1 enthält einen Datensatz (Nummer %2) mit einem unmöglichen Datum; die Datei wurde bis dorthin gelesen.</translation>
     </message>
 </context>
 </TS>

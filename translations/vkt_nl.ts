@@ -675,6 +675,38 @@
         <source>Active</source>
         <translation>Actief</translation>
     </message>
+    <message>
+        <source>The table could not be written to %1: %2</source>
+        <translation>De tabel kon niet naar %1 worden geschreven: %2</translation>
+    </message>
+    <message>
+        <source>The spreadsheet %1 could not be written: %2</source>
+        <translation>Het rekenblad %1 kon niet worden geschreven: %2</translation>
+    </message>
+    <message>
+        <source>The spreadsheet %1 could not be written: no room for its data</source>
+        <translation>Het rekenblad %1 kon niet worden geschreven: geen ruimte voor de gegevens</translation>
+    </message>
+    <message>
+        <source>%1: the table can be written as txt, csv or xlsx only.</source>
+        <translation>%1: de tabel kan alleen als txt, csv of xlsx worden geschreven.</translation>
+    </message>
+    <message>
+        <source>The table could not be written to stdout.</source>
+        <translation>De tabel kon niet naar de standaarduitvoer worden geschreven.</translation>
+    </message>
+    <message>
+        <source>The spreadsheet %1 could not be written.</source>
+        <translation>Het rekenblad %1 kon niet worden geschreven.</translation>
+    </message>
+    <message>
+        <source>The table could not be written.</source>
+        <translation>De tabel kon niet worden geschreven.</translation>
+    </message>
+    <message>
+        <source>A spreadsheet can only be written to a file.</source>
+        <translation>Een rekenblad kan alleen naar een bestand worden geschreven.</translation>
+    </message>
 </context>
 <context>
     <name>TConfParameters</name>
@@ -787,6 +819,89 @@
     </message>
 </context>
 <context>
+    <name>TFormChart</name>
+    <message>
+        <source>The picture could not be saved to %1: %2</source>
+        <translation>De afbeelding kon niet worden opgeslagen in %1: %2</translation>
+    </message>
+    <message>
+        <source>the picture was not written</source>
+        <translation>de afbeelding is niet geschreven</translation>
+    </message>
+    <message>
+        <source>Chart</source>
+        <translation>Grafiek</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Inzoomen</translation>
+    </message>
+    <message>
+        <source>Zoom in a chart</source>
+        <translation>Grafiek inzoomen</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Uitzoomen</translation>
+    </message>
+    <message>
+        <source>Zoom out a chart</source>
+        <translation>Grafiek uitzoomen</translation>
+    </message>
+    <message>
+        <source>Show all</source>
+        <translation>Alles tonen</translation>
+    </message>
+    <message>
+        <source>Show all </source>
+        <translation>Alles tonen </translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Opslaan</translation>
+    </message>
+    <message>
+        <source>Save the chart as a picture</source>
+        <translation>Grafiek als afbeelding opslaan</translation>
+    </message>
+    <message>
+        <source>Parameter</source>
+        <translation>Parameter</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Punten</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Lijn</translation>
+    </message>
+    <message>
+        <source>Values</source>
+        <translation>Waarden</translation>
+    </message>
+    <message>
+        <source>Data rejestracji </source>
+        <translation>Registratiedatum</translation>
+    </message>
+    <message>
+        <source>Save the chart</source>
+        <translation>Grafiek opslaan</translation>
+    </message>
+    <message>
+        <source>Bitmap files (*.bmp)</source>
+        <translation>Bitmapbestanden (*.bmp)</translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png)</source>
+        <translation>PNG-afbeeldingen (*.png)</translation>
+    </message>
+</context>
+<context>
     <name>TFormComPortSettings</name>
     <message>
         <source>COM port</source>
@@ -870,6 +985,140 @@
     <message>
         <source>The start byte must not lie above the end byte.</source>
         <translation>De startbyte mag niet na de eindbyte liggen.</translation>
+    </message>
+</context>
+<context>
+    <name>TFormData</name>
+    <message>
+        <source>Managing data</source>
+        <translation>Gegevens beheren</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Openen</translation>
+    </message>
+    <message>
+        <source>Select folder with *.vkt files</source>
+        <translation>Map met *.vkt-bestanden kiezen</translation>
+    </message>
+    <message>
+        <source>Save </source>
+        <translation>Opslaan </translation>
+    </message>
+    <message>
+        <source>Save data</source>
+        <translation>Gegevens opslaan</translation>
+    </message>
+    <message>
+        <source>Chart</source>
+        <translation>Grafiek</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Verbinden</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>Verbreken</translation>
+    </message>
+    <message>
+        <source>Download data</source>
+        <translation>Gegevens downloaden</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Instellingen</translation>
+    </message>
+    <message>
+        <source>Podziel dane</source>
+        <translation>Gegevens splitsen</translation>
+    </message>
+    <message>
+        <source>Brak rekordów</source>
+        <translation>Geen records</translation>
+    </message>
+    <message>
+        <source>Data saving...</source>
+        <translation>Gegevens opslaan...</translation>
+    </message>
+    <message>
+        <source>Txt (*.txt)</source>
+        <translation>Txt (*.txt)</translation>
+    </message>
+    <message>
+        <source>Csv (*.csv)</source>
+        <translation>Csv (*.csv)</translation>
+    </message>
+    <message>
+        <source>Excel (*.xlsx)</source>
+        <translation>Excel (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>Nothing was saved: &quot;%1&quot; is not a name of a Txt, Csv or Excel (*.xlsx) file.</source>
+        <translation>Er is niets opgeslagen: &quot;%1&quot; is geen naam van een Txt-, Csv- of Excel-bestand (*.xlsx).</translation>
+    </message>
+    <message>
+        <source>The data was saved as &quot;%1&quot;.</source>
+        <translation>De gegevens zijn opgeslagen als &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>file %1 of %2</source>
+        <translation>bestand %1 van %2</translation>
+    </message>
+    <message>
+        <source>records: %1</source>
+        <translation>records: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TFormDataParams</name>
+    <message>
+        <source>Download data - parameters</source>
+        <translation>Gegevens downloaden - parameters</translation>
+    </message>
+    <message>
+        <source>Download by date</source>
+        <translation>Downloaden op datum</translation>
+    </message>
+    <message>
+        <source>Download  last x measurements</source>
+        <translation>De laatste x metingen downloaden</translation>
+    </message>
+    <message>
+        <source>Download all</source>
+        <translation>Alles downloaden</translation>
+    </message>
+    <message>
+        <source>Download from the last x minutes</source>
+        <translation>De laatste x minuten downloaden</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Van</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Tot</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation>Minuten</translation>
+    </message>
+    <message>
+        <source>Measurements</source>
+        <translation>Metingen</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
     </message>
 </context>
 <context>
@@ -1120,6 +1369,137 @@
     </message>
 </context>
 <context>
+    <name>TFormProjects</name>
+    <message>
+        <source>Id: </source>
+        <translation>Id: </translation>
+    </message>
+    <message>
+        <source>Active Id: </source>
+        <translation>Actieve Id: </translation>
+    </message>
+    <message>
+        <source>Managing projects</source>
+        <translation>Projecten beheren</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>Column No.</source>
+        <translation>Aantal kolommen</translation>
+    </message>
+    <message>
+        <source>Set condition</source>
+        <translation>Voorwaarde instellen</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Hernoemen</translation>
+    </message>
+    <message>
+        <source>Rename condition</source>
+        <translation>Voorwaarde hernoemen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Verwijderen</translation>
+    </message>
+    <message>
+        <source>Delete condition</source>
+        <translation>Voorwaarde verwijderen</translation>
+    </message>
+    <message>
+        <source>Previous frame</source>
+        <translation>Vorig frame</translation>
+    </message>
+    <message>
+        <source>Next frame</source>
+        <translation>Volgend frame</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Testen</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Opslaan</translation>
+    </message>
+    <message>
+        <source>Save project</source>
+        <translation>Project opslaan</translation>
+    </message>
+    <message>
+        <source>Set custom condition</source>
+        <translation>Eigen voorwaarde instellen</translation>
+    </message>
+    <message>
+        <source>Conditions</source>
+        <translation>Voorwaarden</translation>
+    </message>
+    <message>
+        <source>Value [ASCII]</source>
+        <translation>Waarde [ASCII]</translation>
+    </message>
+    <message>
+        <source>Value [HEX]</source>
+        <translation>Waarde [HEX]</translation>
+    </message>
+    <message>
+        <source>Start byte</source>
+        <translation>Startbyte</translation>
+    </message>
+    <message>
+        <source>Stop byte</source>
+        <translation>Eindbyte</translation>
+    </message>
+    <message>
+        <source>Number from VKT</source>
+        <translation>Nummer van VKT</translation>
+    </message>
+    <message>
+        <source>Date from VKT</source>
+        <translation>Datum van VKT</translation>
+    </message>
+    <message>
+        <source>Time from VKT</source>
+        <translation>Tijd van VKT</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>Alles selecteren</translation>
+    </message>
+    <message>
+        <source>Deselect all</source>
+        <translation>Alles deselecteren</translation>
+    </message>
+    <message>
+        <source>Podział danych</source>
+        <translation>Gegevens splitsen</translation>
+    </message>
+    <message>
+        <source>Wartości graniczne</source>
+        <translation>Grenswaarden</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opties</translation>
+    </message>
+    <message>
+        <source>Select the file donwloaded from VKT device...</source>
+        <translation>Selecteer het van het VKT-apparaat gedownloade bestand...</translation>
+    </message>
+    <message>
+        <source>Files vkt</source>
+        <translation>VKT-bestanden</translation>
+    </message>
+    <message>
+        <source>The category &quot;%1&quot; cannot be found; the project has not been saved.</source>
+        <translation>De categorie &quot;%1&quot; is niet gevonden; het project is niet opgeslagen.</translation>
+    </message>
+</context>
+<context>
     <name>TFormSetName</name>
     <message>
         <source>Name</source>
@@ -1255,6 +1635,17 @@
     <message>
         <source>The project file &quot;%1&quot; of category &quot;%2&quot; is not a plain file name inside its category folder; it is not used.</source>
         <translation>Het projectbestand &quot;%1&quot; van categorie &quot;%2&quot; is geen gewone bestandsnaam in de categoriemap; het wordt niet gebruikt.</translation>
+    </message>
+</context>
+<context>
+    <name>TUseVKTFile</name>
+    <message>
+        <source>The data file %1 cannot be read: %2</source>
+        <translation>Het gegevensbestand %1 kan niet worden gelezen: %2</translation>
+    </message>
+    <message>
+        <source>The data file %1 holds a record (number %2) with an impossible date; the file was read up to it.</source>
+        <translation>Het gegevensbestand %1 bevat een record (nummer %2) met een onmogelijke datum; het bestand is tot daar gelezen.</translation>
     </message>
 </context>
 </TS>

@@ -675,6 +675,38 @@
         <source>Active</source>
         <translation>Aktywny</translation>
     </message>
+    <message>
+        <source>The table could not be written to %1: %2</source>
+        <translation>Nie można zapisać tabeli do %1: %2</translation>
+    </message>
+    <message>
+        <source>The spreadsheet %1 could not be written: %2</source>
+        <translation>Nie można zapisać arkusza %1: %2</translation>
+    </message>
+    <message>
+        <source>The spreadsheet %1 could not be written: no room for its data</source>
+        <translation>Nie można zapisać arkusza %1: brak miejsca na dane</translation>
+    </message>
+    <message>
+        <source>%1: the table can be written as txt, csv or xlsx only.</source>
+        <translation>%1: tabelę można zapisać tylko jako txt, csv lub xlsx.</translation>
+    </message>
+    <message>
+        <source>The table could not be written to stdout.</source>
+        <translation>Nie można zapisać tabeli na standardowe wyjście.</translation>
+    </message>
+    <message>
+        <source>The spreadsheet %1 could not be written.</source>
+        <translation>Nie można zapisać arkusza %1.</translation>
+    </message>
+    <message>
+        <source>The table could not be written.</source>
+        <translation>Nie można zapisać tabeli.</translation>
+    </message>
+    <message>
+        <source>A spreadsheet can only be written to a file.</source>
+        <translation>Arkusz można zapisać tylko do pliku.</translation>
+    </message>
 </context>
 <context>
     <name>TConfParameters</name>
@@ -787,6 +819,89 @@
     </message>
 </context>
 <context>
+    <name>TFormChart</name>
+    <message>
+        <source>The picture could not be saved to %1: %2</source>
+        <translation>Nie udało się zapisać obrazu do %1: %2</translation>
+    </message>
+    <message>
+        <source>the picture was not written</source>
+        <translation>obraz nie został zapisany</translation>
+    </message>
+    <message>
+        <source>Chart</source>
+        <translation>Wykres</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Powiększ</translation>
+    </message>
+    <message>
+        <source>Zoom in a chart</source>
+        <translation>Powiększ wykres</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Pomniejsz</translation>
+    </message>
+    <message>
+        <source>Zoom out a chart</source>
+        <translation>Pomniejsz wykres</translation>
+    </message>
+    <message>
+        <source>Show all</source>
+        <translation>Pokaż wszystko</translation>
+    </message>
+    <message>
+        <source>Show all </source>
+        <translation>Pokaż wszystko </translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Zapisz</translation>
+    </message>
+    <message>
+        <source>Save the chart as a picture</source>
+        <translation>Zapisz wykres jako obraz</translation>
+    </message>
+    <message>
+        <source>Parameter</source>
+        <translation>Parametr</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Punkty</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Linia</translation>
+    </message>
+    <message>
+        <source>Values</source>
+        <translation>Wartości</translation>
+    </message>
+    <message>
+        <source>Data rejestracji </source>
+        <translation>Data rejestracji </translation>
+    </message>
+    <message>
+        <source>Save the chart</source>
+        <translation>Zapisz wykres</translation>
+    </message>
+    <message>
+        <source>Bitmap files (*.bmp)</source>
+        <translation>Pliki bitmap (*.bmp)</translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png)</source>
+        <translation>Obrazy PNG (*.png)</translation>
+    </message>
+</context>
+<context>
     <name>TFormComPortSettings</name>
     <message>
         <source>COM port</source>
@@ -870,6 +985,140 @@
     <message>
         <source>The start byte must not lie above the end byte.</source>
         <translation>Bajt początkowy nie może być większy od bajtu końcowego.</translation>
+    </message>
+</context>
+<context>
+    <name>TFormData</name>
+    <message>
+        <source>Managing data</source>
+        <translation>Zarządzanie danymi</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Otwórz</translation>
+    </message>
+    <message>
+        <source>Select folder with *.vkt files</source>
+        <translation>Wybierz folder z plikami *.vkt</translation>
+    </message>
+    <message>
+        <source>Save </source>
+        <translation>Zapisz </translation>
+    </message>
+    <message>
+        <source>Save data</source>
+        <translation>Zapisz dane</translation>
+    </message>
+    <message>
+        <source>Chart</source>
+        <translation>Wykres</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Połącz</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>Rozłącz</translation>
+    </message>
+    <message>
+        <source>Download data</source>
+        <translation>Pobierz dane</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Ustawienia</translation>
+    </message>
+    <message>
+        <source>Podziel dane</source>
+        <translation>Podziel dane</translation>
+    </message>
+    <message>
+        <source>Brak rekordów</source>
+        <translation>Brak rekordów</translation>
+    </message>
+    <message>
+        <source>Data saving...</source>
+        <translation>Zapis danych...</translation>
+    </message>
+    <message>
+        <source>Txt (*.txt)</source>
+        <translation>Txt (*.txt)</translation>
+    </message>
+    <message>
+        <source>Csv (*.csv)</source>
+        <translation>Csv (*.csv)</translation>
+    </message>
+    <message>
+        <source>Excel (*.xlsx)</source>
+        <translation>Excel (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>Nothing was saved: &quot;%1&quot; is not a name of a Txt, Csv or Excel (*.xlsx) file.</source>
+        <translation>Nic nie zapisano: &quot;%1&quot; nie jest nazwą pliku Txt, Csv ani Excel (*.xlsx).</translation>
+    </message>
+    <message>
+        <source>The data was saved as &quot;%1&quot;.</source>
+        <translation>Dane zapisano jako &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>file %1 of %2</source>
+        <translation>plik %1 z %2</translation>
+    </message>
+    <message>
+        <source>records: %1</source>
+        <translation>rekordy: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TFormDataParams</name>
+    <message>
+        <source>Download data - parameters</source>
+        <translation>Pobieranie danych - parametry</translation>
+    </message>
+    <message>
+        <source>Download by date</source>
+        <translation>Pobierz według daty</translation>
+    </message>
+    <message>
+        <source>Download  last x measurements</source>
+        <translation>Pobierz ostatnie x pomiarów</translation>
+    </message>
+    <message>
+        <source>Download all</source>
+        <translation>Pobierz wszystko</translation>
+    </message>
+    <message>
+        <source>Download from the last x minutes</source>
+        <translation>Pobierz z ostatnich x minut</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Od</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Do</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation>Minuty</translation>
+    </message>
+    <message>
+        <source>Measurements</source>
+        <translation>Pomiary</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
     </message>
 </context>
 <context>
@@ -1120,6 +1369,137 @@
     </message>
 </context>
 <context>
+    <name>TFormProjects</name>
+    <message>
+        <source>Id: </source>
+        <translation>Id: </translation>
+    </message>
+    <message>
+        <source>Active Id: </source>
+        <translation>Aktywny Id: </translation>
+    </message>
+    <message>
+        <source>Managing projects</source>
+        <translation>Zarządzanie projektami</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>Column No.</source>
+        <translation>Liczba kolumn</translation>
+    </message>
+    <message>
+        <source>Set condition</source>
+        <translation>Ustaw warunek</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Zmień nazwę</translation>
+    </message>
+    <message>
+        <source>Rename condition</source>
+        <translation>Zmień nazwę warunku</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Usuń</translation>
+    </message>
+    <message>
+        <source>Delete condition</source>
+        <translation>Usuń warunek</translation>
+    </message>
+    <message>
+        <source>Previous frame</source>
+        <translation>Poprzednia ramka</translation>
+    </message>
+    <message>
+        <source>Next frame</source>
+        <translation>Następna ramka</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Testuj</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Zapisz</translation>
+    </message>
+    <message>
+        <source>Save project</source>
+        <translation>Zapisz projekt</translation>
+    </message>
+    <message>
+        <source>Set custom condition</source>
+        <translation>Ustaw warunek własny</translation>
+    </message>
+    <message>
+        <source>Conditions</source>
+        <translation>Warunki</translation>
+    </message>
+    <message>
+        <source>Value [ASCII]</source>
+        <translation>Wartość [ASCII]</translation>
+    </message>
+    <message>
+        <source>Value [HEX]</source>
+        <translation>Wartość [HEX]</translation>
+    </message>
+    <message>
+        <source>Start byte</source>
+        <translation>Bajt początkowy</translation>
+    </message>
+    <message>
+        <source>Stop byte</source>
+        <translation>Bajt końcowy</translation>
+    </message>
+    <message>
+        <source>Number from VKT</source>
+        <translation>Numer z VKT</translation>
+    </message>
+    <message>
+        <source>Date from VKT</source>
+        <translation>Data z VKT</translation>
+    </message>
+    <message>
+        <source>Time from VKT</source>
+        <translation>Czas z VKT</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>Zaznacz wszystkie</translation>
+    </message>
+    <message>
+        <source>Deselect all</source>
+        <translation>Odznacz wszystkie</translation>
+    </message>
+    <message>
+        <source>Podział danych</source>
+        <translation>Podział danych</translation>
+    </message>
+    <message>
+        <source>Wartości graniczne</source>
+        <translation>Wartości graniczne</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opcje</translation>
+    </message>
+    <message>
+        <source>Select the file donwloaded from VKT device...</source>
+        <translation>Wybierz plik pobrany z urządzenia VKT...</translation>
+    </message>
+    <message>
+        <source>Files vkt</source>
+        <translation>Pliki vkt</translation>
+    </message>
+    <message>
+        <source>The category &quot;%1&quot; cannot be found; the project has not been saved.</source>
+        <translation>Nie znaleziono kategorii „%1”; projekt nie został zapisany.</translation>
+    </message>
+</context>
+<context>
     <name>TFormSetName</name>
     <message>
         <source>Name</source>
@@ -1255,6 +1635,17 @@
     <message>
         <source>The project file &quot;%1&quot; of category &quot;%2&quot; is not a plain file name inside its category folder; it is not used.</source>
         <translation>Plik projektu &quot;%1&quot; kategorii &quot;%2&quot; nie jest zwykłą nazwą pliku w folderze kategorii; nie jest używany.</translation>
+    </message>
+</context>
+<context>
+    <name>TUseVKTFile</name>
+    <message>
+        <source>The data file %1 cannot be read: %2</source>
+        <translation>Nie można odczytać pliku danych %1: %2</translation>
+    </message>
+    <message>
+        <source>The data file %1 holds a record (number %2) with an impossible date; the file was read up to it.</source>
+        <translation>Plik danych %1 zawiera rekord (numer %2) z niemożliwą datą; plik odczytano do tego miejsca.</translation>
     </message>
 </context>
 </TS>

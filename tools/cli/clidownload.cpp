@@ -1,9 +1,9 @@
 #include "clicommands.h"
 
+#include "clidata.h"
 #include "clioptions.h"
-#include "clitable.h"
+#include "clirecordspool.h"
 #include "data/itemvkkt.h"
-#include "data/usevktfile.h"
 #include "helper/errorreport.h"
 #include "helper/helpfunctions.h"
 #include "link/devbframes.h"
@@ -12,25 +12,30 @@
 #include "link/managerdevb.h"
 #include "link/vktdevbtrans.h"
 #include "projects/itemproject.h"
-#include "projects/managerprojects.h"
-#include "ui/formresources.h"
 
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QSet>
 #include <QTimer>
 
-#include <deque>
 #include <limits>
 #include <memory>
 
 namespace {
-using TRecords = std::deque<std::unique_ptr<TItemVKKT>>;
-
-QString caption(const char *key, const char *fallback)
+// How many records a download will bring, when that can be told: all records of a recorder
+// counted down from the newest one's index, the last N, the newest one.
+qint64 expectedTotal(const TCliOptions &o, const TItemVKKT &first)
 {
-    const QString text = TFormResources::Text(key);
-    return text.isEmpty() ? QString::fromLatin1(fallback) : text;
+    switch (o.Mode) {
+    case TItemGetData::ModeAll:
+        return qint64(first.RecordIndex) + 1;
+    case TItemGetData::ModeLastCount:
+        return o.Count;
+    case 0:
+        return 1;
+    default:
+        return -1;
+    }
 }
 
 TItemGetData requestOf(const TCliOptions &o)
@@ -48,75 +53,11 @@ TItemGetData requestOf(const TCliOptions &o)
     return r;
 }
 
-QString dateText(const TItemVKKT &r)
-{
-    return r.TimeStamp.toString(QStringLiteral("yyyy-MM-dd"));
-}
-
-QString timeText(const TItemVKKT &r)
-{
-    return r.TimeStamp.toString(QStringLiteral("HH:mm:ss"));
-}
-
-bool loadProject(const QString &fileName, TItemProject &project, QString *error)
-{
-    const QFileInfo info(fileName);
-    if (!info.isFile()) {
-        *error = QStringLiteral("no such project file: %1").arg(fileName);
-        return false;
-    }
-    project.CategoryPath = info.absolutePath();
-    project.Name = info.fileName();
-    const TResult loaded = TManagerProjects::Instance().LoadProject(project, true);
-    if (!loaded)
-        *error = loaded.Message();
-    return loaded.Ok();
-}
-
-// The columns the data window shows for the project: the recorder fields it chooses, then one
-// column per condition (the frame in hexadecimal when it has none).
-void decodedTable(const TItemProject &project, const TRecords &records, TCliTable &table)
-{
-    QStringList header;
-    if (project.LpFromVkt)
-        header << caption("strtxtFormData_002", "Id");
-    if (project.DateFromVkt)
-        header << caption("strtxtFormData_003", "Date");
-    if (project.TimeFromVkt)
-        header << caption("strtxtFormData_004", "Time");
-    if (project.Conditions.empty())
-        header << caption("strtxtFormData_005", "Data [HEX]");
-    for (const auto &c : project.Conditions)
-        header << c->Name;
-    table.AddRow(header);
-    for (const auto &r : records) {
-        QStringList row;
-        if (project.LpFromVkt)
-            row << QString::number(r->Number);
-        if (project.DateFromVkt)
-            row << dateText(*r);
-        if (project.TimeFromVkt)
-            row << timeText(*r);
-        if (project.Conditions.empty())
-            row << THelpFunctions::BytesToHexText(r->FrameBytes);
-        r->Conditions.clear();
-        for (const auto &c : project.Conditions) {
-            auto copy = std::make_unique<TItemCondition>();
-            copy->Assign(*c);
-            r->Conditions.push_back(std::move(copy));
-        }
-        TUseVKTFile::DecodeRecord(*r);
-        for (const auto &c : r->Conditions)
-            row << c->Value;
-        table.AddRow(row);
-    }
-}
-
-// Connects device B, downloads and collects the records, newest in front. False with a message
-// when the download did not finish; the records received until then stay in records.
+// Connects device B, downloads and collects the records. False with a message when the
+// download did not finish; the records received until then stay in records.
 // --timeout bounds the wait for one good reply, not the download: the link asks again after
 // each reply time-out, and the download resumes after the last record it received.
-bool download(const TCliOptions &options, TRecords &records, QString *error)
+bool download(const TCliOptions &options, TRecordSpool &records, QString *error)
 {
     enum { TimedOut, Online, Finished, Failed };
     TVktDevBTrans &link = TManagerDevB::Instance().DevBTrans();
@@ -125,10 +66,12 @@ bool download(const TCliOptions &options, TRecords &records, QString *error)
                          request.Mode == TItemGetData::ModeLastMinutes;
     QSet<qint32> received;
     qint32 lastIndex = -1;
-    bool answered = false;     // a good reply came in this download
-    bool garbled = false;      // bytes came since the last good reply, but no good reply
-    bool goodInEvent = false;  // the bytes just received made a good reply
+    bool answered = false;    // a good reply came in this download
+    bool garbled = false;     // bytes came since the last good reply, but no good reply
+    bool goodInEvent = false; // the bytes just received made a good reply
     QEventLoop loop;
+    TCliProgress progress;
+    qint64 total = -1;
     QTimer deadline;
     deadline.setSingleShot(true);
     deadline.setInterval(options.TimeoutSeconds * 1000);
@@ -170,21 +113,25 @@ bool download(const TCliOptions &options, TRecords &records, QString *error)
     QObject::connect(&link, &TVktDevBTrans::RecordNotify, &loop,
                      [&](int kind, const TItemVKKT *record) {
                          switch (kind) {
-                         case TVktDevBTrans::KindRecord: {
+                         case TVktDevBTrans::KindRecord:
                              good();
                              if (received.contains(record->RecordIndex))
                                  break;
                              received.insert(record->RecordIndex);
                              lastIndex = record->RecordIndex;
-                             auto copy = std::make_unique<TItemVKKT>();
-                             copy->Assign(*record);
-                             records.push_front(std::move(copy));
+                             if (total < 0 && records.Count() == 0)
+                                 total = expectedTotal(options, *record);
+                             if (!records.Append(*record)) {
+                                 *error = QStringLiteral("the downloaded records cannot be kept "
+                                                         "in a temporary file");
+                                 loop.exit(Failed);
+                             }
+                             progress.Show(records.Count(), total);
                              // After a resume the link counts afresh: the count is kept here.
                              if (request.Mode == TItemGetData::ModeLastCount &&
-                                 qsizetype(records.size()) >= request.Count)
+                                 records.Count() >= request.Count)
                                  loop.exit(Finished);
                              break;
-                         }
                          case TVktDevBTrans::KindFinished:
                              good();
                              loop.exit(Finished);
@@ -231,41 +178,47 @@ int Download(const TCliOptions &options)
 {
     TItemProject project;
     QString error;
-    if (!options.Project.isEmpty() && !loadProject(options.Project, project, &error)) {
+    const TTableWriter::TFormat format = CliData::OutputFormat(options, &error);
+    if (format == TTableWriter::TFormat::None) {
+        TErrorReport::ReportError(error);
+        return 2;
+    }
+    if (!options.Project.isEmpty() && !CliData::LoadProject(options.Project, project, &error)) {
         TErrorReport::ReportError(error);
         return 1;
     }
-    TRecords records;
+    TRecordSpool records;
+    if (!records.Open()) {
+        TErrorReport::ReportError(QStringLiteral("no room for a temporary file"));
+        return 1;
+    }
     const bool complete = download(options, records, &error);
-    if (!complete && records.empty()) {
+    if (!complete && records.Count() == 0) {
         TErrorReport::ReportError(error);
         return 1;
     }
-    TCliTable table;
-    if (options.Project.isEmpty()) {
-        table.AddRow({caption("strtxtFormData_002", "Id"), caption("strtxtFormData_003", "Date"),
-                      caption("strtxtFormData_004", "Time"),
-                      caption("strtxtFormData_005", "Data [HEX]")});
-        for (const auto &r : records)
-            table.AddRow({QString::number(r->Number), dateText(*r), timeText(*r),
-                          THelpFunctions::BytesToHexText(r->FrameBytes)});
-    } else {
-        decodedTable(project, records, table);
-    }
-    const bool csv = options.Format.isEmpty()
-                         ? QFileInfo(options.Output).suffix().compare(QLatin1String("csv"),
-                                                                      Qt::CaseInsensitive) == 0
-                         : options.Format == QLatin1String("csv");
-    QString writeError;
-    if (!table.Write(options.Output, csv, &writeError)) {
-        TErrorReport::ReportError(writeError);
+    // Device B brings no weighing records, so the table has no "Info" column.
+    TTableWriter writer(format);
+    TResult result = writer.Open(options.Output);
+    if (result.Ok())
+        result = CliData::WriteHeader(writer, project, false);
+    TRecordList batch;
+    bool read = true;
+    while (result.Ok() && (read = records.TakeFromBack(4096, batch)) && !batch.empty())
+        result = CliData::WriteRecords(writer, project, batch, false, options.Iso);
+    if (result.Ok() && !read)
+        result = TResult::Failure(QStringLiteral("the downloaded records cannot be read back"));
+    if (result.Ok())
+        result = CliData::FinishTable(writer, format, options);
+    if (!result.Ok()) {
+        TErrorReport::ReportError(result.Message());
         return 1;
     }
     if (!complete) {
         TErrorReport::ReportError(QStringLiteral("%1; the download is incomplete: the %2 records "
                                                  "received were written")
                                       .arg(error)
-                                      .arg(records.size()));
+                                      .arg(records.Count()));
         return 1;
     }
     return 0;
