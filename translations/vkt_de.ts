@@ -739,6 +739,25 @@
     </message>
 </context>
 <context>
+    <name>TFileCheck</name>
+    <message>
+        <source>The file %1 was refused: %2 holds &quot;%3&quot;, which is not a number from %4 to %5.</source>
+        <translation>Die Datei %1 wurde abgelehnt: %2 enthält &quot;%3&quot;, das ist keine Zahl von %4 bis %5.</translation>
+    </message>
+    <message>
+        <source>The file %1 was refused: its root element is &lt;%2&gt;, not &lt;CONFIGURATION&gt;.</source>
+        <translation>Die Datei %1 wurde abgelehnt: ihr Wurzelelement ist &lt;%2&gt;, nicht &lt;CONFIGURATION&gt;.</translation>
+    </message>
+    <message>
+        <source>The file %1 was refused: it holds the unknown group &lt;%2&gt;.</source>
+        <translation>Die Datei %1 wurde abgelehnt: sie enthält die unbekannte Gruppe &lt;%2&gt;.</translation>
+    </message>
+    <message>
+        <source>The file %1 was refused: it holds none of the groups %2.</source>
+        <translation>Die Datei %1 wurde abgelehnt: sie enthält keine der Gruppen %2.</translation>
+    </message>
+</context>
+<context>
     <name>TFormAbout</name>
     <message>
         <source>About program</source>
@@ -797,6 +816,89 @@
     <message>
         <source>No</source>
         <translation>Nein</translation>
+    </message>
+</context>
+<context>
+    <name>TFormChart</name>
+    <message>
+        <source>The picture could not be saved to %1: %2</source>
+        <translation>Das Bild konnte nicht in %1 gespeichert werden: %2</translation>
+    </message>
+    <message>
+        <source>the picture was not written</source>
+        <translation>das Bild wurde nicht geschrieben</translation>
+    </message>
+    <message>
+        <source>Chart</source>
+        <translation>Diagramm</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Vergrößern</translation>
+    </message>
+    <message>
+        <source>Zoom in a chart</source>
+        <translation>Diagramm vergrößern</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Verkleinern</translation>
+    </message>
+    <message>
+        <source>Zoom out a chart</source>
+        <translation>Diagramm verkleinern</translation>
+    </message>
+    <message>
+        <source>Show all</source>
+        <translation>Alles anzeigen</translation>
+    </message>
+    <message>
+        <source>Show all </source>
+        <translation>Alles anzeigen </translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Save the chart as a picture</source>
+        <translation>Diagramm als Bild speichern</translation>
+    </message>
+    <message>
+        <source>Parameter</source>
+        <translation>Parameter</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Punkte</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Linie</translation>
+    </message>
+    <message>
+        <source>Values</source>
+        <translation>Werte</translation>
+    </message>
+    <message>
+        <source>Data rejestracji </source>
+        <translation>Registrierungsdatum</translation>
+    </message>
+    <message>
+        <source>Save the chart</source>
+        <translation>Diagramm speichern</translation>
+    </message>
+    <message>
+        <source>Bitmap files (*.bmp)</source>
+        <translation>Bitmap-Dateien (*.bmp)</translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png)</source>
+        <translation>PNG-Bilder (*.png)</translation>
     </message>
 </context>
 <context>
@@ -883,6 +985,140 @@
     <message>
         <source>The start byte must not lie above the end byte.</source>
         <translation>Das Startbyte darf nicht hinter dem Endbyte liegen.</translation>
+    </message>
+</context>
+<context>
+    <name>TFormData</name>
+    <message>
+        <source>Managing data</source>
+        <translation>Daten verwalten</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Select folder with *.vkt files</source>
+        <translation>Ordner mit *.vkt-Dateien wählen</translation>
+    </message>
+    <message>
+        <source>Save </source>
+        <translation>Speichern </translation>
+    </message>
+    <message>
+        <source>Save data</source>
+        <translation>Daten speichern</translation>
+    </message>
+    <message>
+        <source>Chart</source>
+        <translation>Diagramm</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Verbinden</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>Trennen</translation>
+    </message>
+    <message>
+        <source>Download data</source>
+        <translation>Daten herunterladen</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Podziel dane</source>
+        <translation>Daten aufteilen</translation>
+    </message>
+    <message>
+        <source>Brak rekordów</source>
+        <translation>Keine Datensätze</translation>
+    </message>
+    <message>
+        <source>Data saving...</source>
+        <translation>Daten speichern...</translation>
+    </message>
+    <message>
+        <source>Txt (*.txt)</source>
+        <translation>Txt (*.txt)</translation>
+    </message>
+    <message>
+        <source>Csv (*.csv)</source>
+        <translation>Csv (*.csv)</translation>
+    </message>
+    <message>
+        <source>Excel (*.xlsx)</source>
+        <translation>Excel (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>Nothing was saved: &quot;%1&quot; is not a name of a Txt, Csv or Excel (*.xlsx) file.</source>
+        <translation>Nichts wurde gespeichert: &quot;%1&quot; ist kein Name einer Txt-, Csv- oder Excel-Datei (*.xlsx).</translation>
+    </message>
+    <message>
+        <source>The data was saved as &quot;%1&quot;.</source>
+        <translation>Die Daten wurden als &quot;%1&quot; gespeichert.</translation>
+    </message>
+    <message>
+        <source>file %1 of %2</source>
+        <translation>Datei %1 von %2</translation>
+    </message>
+    <message>
+        <source>records: %1</source>
+        <translation>Datensätze: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TFormDataParams</name>
+    <message>
+        <source>Download data - parameters</source>
+        <translation>Daten herunterladen - Parameter</translation>
+    </message>
+    <message>
+        <source>Download by date</source>
+        <translation>Nach Datum herunterladen</translation>
+    </message>
+    <message>
+        <source>Download  last x measurements</source>
+        <translation>Die letzten x Messungen herunterladen</translation>
+    </message>
+    <message>
+        <source>Download all</source>
+        <translation>Alle herunterladen</translation>
+    </message>
+    <message>
+        <source>Download from the last x minutes</source>
+        <translation>Die letzten x Minuten herunterladen</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Von</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Bis</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation>Minuten</translation>
+    </message>
+    <message>
+        <source>Measurements</source>
+        <translation>Messungen</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -1313,6 +1549,52 @@
     </message>
 </context>
 <context>
+    <name>TIniXml</name>
+    <message>
+        <source>The file %1 is larger than %2 MB; it is not a settings file of this program.</source>
+        <translation>Die Datei %1 ist größer als %2 MB; sie ist keine Einstellungsdatei dieses Programms.</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be read: %2</source>
+        <translation>Die Datei %1 konnte nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>The file %1 is nested deeper than %2 levels; it is not a settings file of this program.</source>
+        <translation>Die Datei %1 ist tiefer als %2 Ebenen verschachtelt; sie ist keine Einstellungsdatei dieses Programms.</translation>
+    </message>
+    <message>
+        <source>%1 is not a valid XML file: %2 (line %3, column %4)</source>
+        <translation>%1 ist keine gültige XML-Datei: %2 (Zeile %3, Spalte %4)</translation>
+    </message>
+    <message>
+        <source>no document element</source>
+        <translation>kein Dokumentelement</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written.</source>
+        <translation>Die Datei %1 konnte nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written: %2</source>
+        <translation>Die Datei %1 konnte nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a valid element name.</source>
+        <translation>&quot;%1&quot; ist kein gültiger Elementname.</translation>
+    </message>
+</context>
+<context>
+    <name>TManagerDevSettings</name>
+    <message>
+        <source>The file %1 does not exist.</source>
+        <translation>Die Datei %1 existiert nicht.</translation>
+    </message>
+    <message>
+        <source>The file %1 was refused: %2 holds %3, which is not an entry of its list.</source>
+        <translation>Die Datei %1 wurde abgelehnt: %2 enthält %3, das ist kein Eintrag seiner Liste.</translation>
+    </message>
+</context>
+<context>
     <name>TManagerProjects</name>
     <message>
         <source>Enter a name!</source>
@@ -1331,8 +1613,28 @@
         <translation>Eine Projektdatei namens „%1“ existiert in dieser Kategorie bereits.</translation>
     </message>
     <message>
-        <source>The file %1 could not be written.</source>
-        <translation>Die Datei %1 konnte nicht geschrieben werden.</translation>
+        <source>The category was not found.</source>
+        <translation>Die Kategorie wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>The project &quot;%1&quot; was not found.</source>
+        <translation>Das Projekt &quot;%1&quot; wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>A chosen project file was not found.</source>
+        <translation>Eine gewählte Projektdatei wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>There is no project to export.</source>
+        <translation>Es gibt kein Projekt zum Exportieren.</translation>
+    </message>
+    <message>
+        <source>The category folder &quot;%1&quot; does not lie inside the program&apos;s Projects folder; it is not used.</source>
+        <translation>Der Kategorieordner &quot;%1&quot; liegt nicht im Ordner Projects des Programms; er wird nicht verwendet.</translation>
+    </message>
+    <message>
+        <source>The project file &quot;%1&quot; of category &quot;%2&quot; is not a plain file name inside its category folder; it is not used.</source>
+        <translation>Die Projektdatei &quot;%1&quot; der Kategorie &quot;%2&quot; ist kein einfacher Dateiname im Kategorieordner; sie wird nicht verwendet.</translation>
     </message>
 </context>
 <context>

@@ -739,6 +739,25 @@
     </message>
 </context>
 <context>
+    <name>TFileCheck</name>
+    <message>
+        <source>The file %1 was refused: %2 holds &quot;%3&quot;, which is not a number from %4 to %5.</source>
+        <translation>Het bestand %1 is geweigerd: %2 bevat &quot;%3&quot;, dat is geen getal van %4 tot %5.</translation>
+    </message>
+    <message>
+        <source>The file %1 was refused: its root element is &lt;%2&gt;, not &lt;CONFIGURATION&gt;.</source>
+        <translation>Het bestand %1 is geweigerd: het hoofdelement is &lt;%2&gt;, niet &lt;CONFIGURATION&gt;.</translation>
+    </message>
+    <message>
+        <source>The file %1 was refused: it holds the unknown group &lt;%2&gt;.</source>
+        <translation>Het bestand %1 is geweigerd: het bevat de onbekende groep &lt;%2&gt;.</translation>
+    </message>
+    <message>
+        <source>The file %1 was refused: it holds none of the groups %2.</source>
+        <translation>Het bestand %1 is geweigerd: het bevat geen van de groepen %2.</translation>
+    </message>
+</context>
+<context>
     <name>TFormAbout</name>
     <message>
         <source>About program</source>
@@ -797,6 +816,89 @@
     <message>
         <source>No</source>
         <translation>Nee</translation>
+    </message>
+</context>
+<context>
+    <name>TFormChart</name>
+    <message>
+        <source>The picture could not be saved to %1: %2</source>
+        <translation>De afbeelding kon niet worden opgeslagen in %1: %2</translation>
+    </message>
+    <message>
+        <source>the picture was not written</source>
+        <translation>de afbeelding is niet geschreven</translation>
+    </message>
+    <message>
+        <source>Chart</source>
+        <translation>Grafiek</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Inzoomen</translation>
+    </message>
+    <message>
+        <source>Zoom in a chart</source>
+        <translation>Grafiek inzoomen</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Uitzoomen</translation>
+    </message>
+    <message>
+        <source>Zoom out a chart</source>
+        <translation>Grafiek uitzoomen</translation>
+    </message>
+    <message>
+        <source>Show all</source>
+        <translation>Alles tonen</translation>
+    </message>
+    <message>
+        <source>Show all </source>
+        <translation>Alles tonen </translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Opslaan</translation>
+    </message>
+    <message>
+        <source>Save the chart as a picture</source>
+        <translation>Grafiek als afbeelding opslaan</translation>
+    </message>
+    <message>
+        <source>Parameter</source>
+        <translation>Parameter</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Punten</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Lijn</translation>
+    </message>
+    <message>
+        <source>Values</source>
+        <translation>Waarden</translation>
+    </message>
+    <message>
+        <source>Data rejestracji </source>
+        <translation>Registratiedatum</translation>
+    </message>
+    <message>
+        <source>Save the chart</source>
+        <translation>Grafiek opslaan</translation>
+    </message>
+    <message>
+        <source>Bitmap files (*.bmp)</source>
+        <translation>Bitmapbestanden (*.bmp)</translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png)</source>
+        <translation>PNG-afbeeldingen (*.png)</translation>
     </message>
 </context>
 <context>
@@ -883,6 +985,140 @@
     <message>
         <source>The start byte must not lie above the end byte.</source>
         <translation>De startbyte mag niet na de eindbyte liggen.</translation>
+    </message>
+</context>
+<context>
+    <name>TFormData</name>
+    <message>
+        <source>Managing data</source>
+        <translation>Gegevens beheren</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Openen</translation>
+    </message>
+    <message>
+        <source>Select folder with *.vkt files</source>
+        <translation>Map met *.vkt-bestanden kiezen</translation>
+    </message>
+    <message>
+        <source>Save </source>
+        <translation>Opslaan </translation>
+    </message>
+    <message>
+        <source>Save data</source>
+        <translation>Gegevens opslaan</translation>
+    </message>
+    <message>
+        <source>Chart</source>
+        <translation>Grafiek</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Verbinden</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>Verbreken</translation>
+    </message>
+    <message>
+        <source>Download data</source>
+        <translation>Gegevens downloaden</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Instellingen</translation>
+    </message>
+    <message>
+        <source>Podziel dane</source>
+        <translation>Gegevens splitsen</translation>
+    </message>
+    <message>
+        <source>Brak rekordów</source>
+        <translation>Geen records</translation>
+    </message>
+    <message>
+        <source>Data saving...</source>
+        <translation>Gegevens opslaan...</translation>
+    </message>
+    <message>
+        <source>Txt (*.txt)</source>
+        <translation>Txt (*.txt)</translation>
+    </message>
+    <message>
+        <source>Csv (*.csv)</source>
+        <translation>Csv (*.csv)</translation>
+    </message>
+    <message>
+        <source>Excel (*.xlsx)</source>
+        <translation>Excel (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>Nothing was saved: &quot;%1&quot; is not a name of a Txt, Csv or Excel (*.xlsx) file.</source>
+        <translation>Er is niets opgeslagen: &quot;%1&quot; is geen naam van een Txt-, Csv- of Excel-bestand (*.xlsx).</translation>
+    </message>
+    <message>
+        <source>The data was saved as &quot;%1&quot;.</source>
+        <translation>De gegevens zijn opgeslagen als &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>file %1 of %2</source>
+        <translation>bestand %1 van %2</translation>
+    </message>
+    <message>
+        <source>records: %1</source>
+        <translation>records: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TFormDataParams</name>
+    <message>
+        <source>Download data - parameters</source>
+        <translation>Gegevens downloaden - parameters</translation>
+    </message>
+    <message>
+        <source>Download by date</source>
+        <translation>Downloaden op datum</translation>
+    </message>
+    <message>
+        <source>Download  last x measurements</source>
+        <translation>De laatste x metingen downloaden</translation>
+    </message>
+    <message>
+        <source>Download all</source>
+        <translation>Alles downloaden</translation>
+    </message>
+    <message>
+        <source>Download from the last x minutes</source>
+        <translation>De laatste x minuten downloaden</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Van</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Tot</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation>Minuten</translation>
+    </message>
+    <message>
+        <source>Measurements</source>
+        <translation>Metingen</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
     </message>
 </context>
 <context>
@@ -1313,6 +1549,52 @@
     </message>
 </context>
 <context>
+    <name>TIniXml</name>
+    <message>
+        <source>The file %1 is larger than %2 MB; it is not a settings file of this program.</source>
+        <translation>Het bestand %1 is groter dan %2 MB; het is geen instellingenbestand van dit programma.</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be read: %2</source>
+        <translation>Het bestand %1 kon niet worden gelezen: %2</translation>
+    </message>
+    <message>
+        <source>The file %1 is nested deeper than %2 levels; it is not a settings file of this program.</source>
+        <translation>Het bestand %1 is dieper dan %2 niveaus genest; het is geen instellingenbestand van dit programma.</translation>
+    </message>
+    <message>
+        <source>%1 is not a valid XML file: %2 (line %3, column %4)</source>
+        <translation>%1 is geen geldig XML-bestand: %2 (regel %3, kolom %4)</translation>
+    </message>
+    <message>
+        <source>no document element</source>
+        <translation>geen documentelement</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written.</source>
+        <translation>Het bestand %1 kon niet worden geschreven.</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written: %2</source>
+        <translation>Het bestand %1 kon niet worden geschreven: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a valid element name.</source>
+        <translation>&quot;%1&quot; is geen geldige elementnaam.</translation>
+    </message>
+</context>
+<context>
+    <name>TManagerDevSettings</name>
+    <message>
+        <source>The file %1 does not exist.</source>
+        <translation>Het bestand %1 bestaat niet.</translation>
+    </message>
+    <message>
+        <source>The file %1 was refused: %2 holds %3, which is not an entry of its list.</source>
+        <translation>Het bestand %1 is geweigerd: %2 bevat %3, dat is geen item van zijn lijst.</translation>
+    </message>
+</context>
+<context>
     <name>TManagerProjects</name>
     <message>
         <source>Enter a name!</source>
@@ -1331,8 +1613,28 @@
         <translation>Een projectbestand met de naam &quot;%1&quot; bestaat al in deze categorie.</translation>
     </message>
     <message>
-        <source>The file %1 could not be written.</source>
-        <translation>Het bestand %1 kon niet worden geschreven.</translation>
+        <source>The category was not found.</source>
+        <translation>De categorie is niet gevonden.</translation>
+    </message>
+    <message>
+        <source>The project &quot;%1&quot; was not found.</source>
+        <translation>Het project &quot;%1&quot; is niet gevonden.</translation>
+    </message>
+    <message>
+        <source>A chosen project file was not found.</source>
+        <translation>Een gekozen projectbestand is niet gevonden.</translation>
+    </message>
+    <message>
+        <source>There is no project to export.</source>
+        <translation>Er is geen project om te exporteren.</translation>
+    </message>
+    <message>
+        <source>The category folder &quot;%1&quot; does not lie inside the program&apos;s Projects folder; it is not used.</source>
+        <translation>De categoriemap &quot;%1&quot; ligt niet in de map Projects van het programma; ze wordt niet gebruikt.</translation>
+    </message>
+    <message>
+        <source>The project file &quot;%1&quot; of category &quot;%2&quot; is not a plain file name inside its category folder; it is not used.</source>
+        <translation>Het projectbestand &quot;%1&quot; van categorie &quot;%2&quot; is geen gewone bestandsnaam in de categoriemap; het wordt niet gebruikt.</translation>
     </message>
 </context>
 <context>

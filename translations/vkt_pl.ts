@@ -739,6 +739,25 @@
     </message>
 </context>
 <context>
+    <name>TFileCheck</name>
+    <message>
+        <source>The file %1 was refused: %2 holds &quot;%3&quot;, which is not a number from %4 to %5.</source>
+        <translation>Plik %1 został odrzucony: %2 zawiera &quot;%3&quot;, co nie jest liczbą od %4 do %5.</translation>
+    </message>
+    <message>
+        <source>The file %1 was refused: its root element is &lt;%2&gt;, not &lt;CONFIGURATION&gt;.</source>
+        <translation>Plik %1 został odrzucony: jego elementem głównym jest &lt;%2&gt;, a nie &lt;CONFIGURATION&gt;.</translation>
+    </message>
+    <message>
+        <source>The file %1 was refused: it holds the unknown group &lt;%2&gt;.</source>
+        <translation>Plik %1 został odrzucony: zawiera nieznaną grupę &lt;%2&gt;.</translation>
+    </message>
+    <message>
+        <source>The file %1 was refused: it holds none of the groups %2.</source>
+        <translation>Plik %1 został odrzucony: nie zawiera żadnej z grup %2.</translation>
+    </message>
+</context>
+<context>
     <name>TFormAbout</name>
     <message>
         <source>About program</source>
@@ -797,6 +816,89 @@
     <message>
         <source>No</source>
         <translation>Nie</translation>
+    </message>
+</context>
+<context>
+    <name>TFormChart</name>
+    <message>
+        <source>The picture could not be saved to %1: %2</source>
+        <translation>Nie udało się zapisać obrazu do %1: %2</translation>
+    </message>
+    <message>
+        <source>the picture was not written</source>
+        <translation>obraz nie został zapisany</translation>
+    </message>
+    <message>
+        <source>Chart</source>
+        <translation>Wykres</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Powiększ</translation>
+    </message>
+    <message>
+        <source>Zoom in a chart</source>
+        <translation>Powiększ wykres</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Pomniejsz</translation>
+    </message>
+    <message>
+        <source>Zoom out a chart</source>
+        <translation>Pomniejsz wykres</translation>
+    </message>
+    <message>
+        <source>Show all</source>
+        <translation>Pokaż wszystko</translation>
+    </message>
+    <message>
+        <source>Show all </source>
+        <translation>Pokaż wszystko </translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Zapisz</translation>
+    </message>
+    <message>
+        <source>Save the chart as a picture</source>
+        <translation>Zapisz wykres jako obraz</translation>
+    </message>
+    <message>
+        <source>Parameter</source>
+        <translation>Parametr</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Punkty</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Linia</translation>
+    </message>
+    <message>
+        <source>Values</source>
+        <translation>Wartości</translation>
+    </message>
+    <message>
+        <source>Data rejestracji </source>
+        <translation>Data rejestracji </translation>
+    </message>
+    <message>
+        <source>Save the chart</source>
+        <translation>Zapisz wykres</translation>
+    </message>
+    <message>
+        <source>Bitmap files (*.bmp)</source>
+        <translation>Pliki bitmap (*.bmp)</translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png)</source>
+        <translation>Obrazy PNG (*.png)</translation>
     </message>
 </context>
 <context>
@@ -883,6 +985,140 @@
     <message>
         <source>The start byte must not lie above the end byte.</source>
         <translation>Bajt początkowy nie może być większy od bajtu końcowego.</translation>
+    </message>
+</context>
+<context>
+    <name>TFormData</name>
+    <message>
+        <source>Managing data</source>
+        <translation>Zarządzanie danymi</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Otwórz</translation>
+    </message>
+    <message>
+        <source>Select folder with *.vkt files</source>
+        <translation>Wybierz folder z plikami *.vkt</translation>
+    </message>
+    <message>
+        <source>Save </source>
+        <translation>Zapisz </translation>
+    </message>
+    <message>
+        <source>Save data</source>
+        <translation>Zapisz dane</translation>
+    </message>
+    <message>
+        <source>Chart</source>
+        <translation>Wykres</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Połącz</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>Rozłącz</translation>
+    </message>
+    <message>
+        <source>Download data</source>
+        <translation>Pobierz dane</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Ustawienia</translation>
+    </message>
+    <message>
+        <source>Podziel dane</source>
+        <translation>Podziel dane</translation>
+    </message>
+    <message>
+        <source>Brak rekordów</source>
+        <translation>Brak rekordów</translation>
+    </message>
+    <message>
+        <source>Data saving...</source>
+        <translation>Zapis danych...</translation>
+    </message>
+    <message>
+        <source>Txt (*.txt)</source>
+        <translation>Txt (*.txt)</translation>
+    </message>
+    <message>
+        <source>Csv (*.csv)</source>
+        <translation>Csv (*.csv)</translation>
+    </message>
+    <message>
+        <source>Excel (*.xlsx)</source>
+        <translation>Excel (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>Nothing was saved: &quot;%1&quot; is not a name of a Txt, Csv or Excel (*.xlsx) file.</source>
+        <translation>Nic nie zapisano: &quot;%1&quot; nie jest nazwą pliku Txt, Csv ani Excel (*.xlsx).</translation>
+    </message>
+    <message>
+        <source>The data was saved as &quot;%1&quot;.</source>
+        <translation>Dane zapisano jako &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>file %1 of %2</source>
+        <translation>plik %1 z %2</translation>
+    </message>
+    <message>
+        <source>records: %1</source>
+        <translation>rekordy: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TFormDataParams</name>
+    <message>
+        <source>Download data - parameters</source>
+        <translation>Pobieranie danych - parametry</translation>
+    </message>
+    <message>
+        <source>Download by date</source>
+        <translation>Pobierz według daty</translation>
+    </message>
+    <message>
+        <source>Download  last x measurements</source>
+        <translation>Pobierz ostatnie x pomiarów</translation>
+    </message>
+    <message>
+        <source>Download all</source>
+        <translation>Pobierz wszystko</translation>
+    </message>
+    <message>
+        <source>Download from the last x minutes</source>
+        <translation>Pobierz z ostatnich x minut</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Od</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Do</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation>Minuty</translation>
+    </message>
+    <message>
+        <source>Measurements</source>
+        <translation>Pomiary</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
     </message>
 </context>
 <context>
@@ -1313,6 +1549,52 @@
     </message>
 </context>
 <context>
+    <name>TIniXml</name>
+    <message>
+        <source>The file %1 is larger than %2 MB; it is not a settings file of this program.</source>
+        <translation>Plik %1 jest większy niż %2 MB; nie jest plikiem ustawień tego programu.</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be read: %2</source>
+        <translation>Nie można odczytać pliku %1: %2</translation>
+    </message>
+    <message>
+        <source>The file %1 is nested deeper than %2 levels; it is not a settings file of this program.</source>
+        <translation>Plik %1 ma więcej niż %2 poziomów zagnieżdżenia; nie jest plikiem ustawień tego programu.</translation>
+    </message>
+    <message>
+        <source>%1 is not a valid XML file: %2 (line %3, column %4)</source>
+        <translation>%1 nie jest poprawnym plikiem XML: %2 (wiersz %3, kolumna %4)</translation>
+    </message>
+    <message>
+        <source>no document element</source>
+        <translation>brak elementu głównego dokumentu</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written.</source>
+        <translation>Nie można zapisać pliku %1.</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written: %2</source>
+        <translation>Nie można zapisać pliku %1: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a valid element name.</source>
+        <translation>&quot;%1&quot; nie jest poprawną nazwą elementu.</translation>
+    </message>
+</context>
+<context>
+    <name>TManagerDevSettings</name>
+    <message>
+        <source>The file %1 does not exist.</source>
+        <translation>Plik %1 nie istnieje.</translation>
+    </message>
+    <message>
+        <source>The file %1 was refused: %2 holds %3, which is not an entry of its list.</source>
+        <translation>Plik %1 został odrzucony: %2 zawiera %3, co nie jest pozycją jego listy.</translation>
+    </message>
+</context>
+<context>
     <name>TManagerProjects</name>
     <message>
         <source>Enter a name!</source>
@@ -1331,8 +1613,28 @@
         <translation>Plik projektu o nazwie „%1” już istnieje w tej kategorii.</translation>
     </message>
     <message>
-        <source>The file %1 could not be written.</source>
-        <translation>Nie można zapisać pliku %1.</translation>
+        <source>The category was not found.</source>
+        <translation>Nie znaleziono kategorii.</translation>
+    </message>
+    <message>
+        <source>The project &quot;%1&quot; was not found.</source>
+        <translation>Nie znaleziono projektu &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>A chosen project file was not found.</source>
+        <translation>Nie znaleziono wybranego pliku projektu.</translation>
+    </message>
+    <message>
+        <source>There is no project to export.</source>
+        <translation>Brak projektu do eksportu.</translation>
+    </message>
+    <message>
+        <source>The category folder &quot;%1&quot; does not lie inside the program&apos;s Projects folder; it is not used.</source>
+        <translation>Folder kategorii &quot;%1&quot; nie leży w folderze Projects programu; nie jest używany.</translation>
+    </message>
+    <message>
+        <source>The project file &quot;%1&quot; of category &quot;%2&quot; is not a plain file name inside its category folder; it is not used.</source>
+        <translation>Plik projektu &quot;%1&quot; kategorii &quot;%2&quot; nie jest zwykłą nazwą pliku w folderze kategorii; nie jest używany.</translation>
     </message>
 </context>
 <context>
