@@ -295,7 +295,8 @@ TResult TIniXml::Flush()
     // Unbuffered: a buffered write that runs out of room in the final flush is not reported by
     // commit(), which then puts a truncated file in place of the old one.
     QSaveFile out(FFileName);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || out.write(bytes) != bytes.size() || !out.commit())
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || out.write(bytes) != bytes.size() ||
+        !out.commit())
         return TResult::Failure(
             tr("The file %1 could not be written: %2").arg(FFileName, out.errorString()));
     FChanged = false;

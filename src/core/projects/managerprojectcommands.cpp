@@ -139,9 +139,10 @@ TResult TManagerProjects::ExportProjects(const std::vector<const TItemProject *>
             return TResult::Failure(
                 TIniXml::tr("The file %1 could not be read: %2").arg(source, in.errorString()));
         const QByteArray bytes = in.readAll();
-        // The old file is replaced in one step: it stays whole when the copy fails.
+        // The old file is replaced in one step: it stays whole when the copy fails (unbuffered,
+        // so that a disk that fills up is seen by write() and not missed by commit()).
         QSaveFile out(target);
-        if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit())
+        if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || out.write(bytes) != bytes.size() || !out.commit())
             return TResult::Failure(
                 TIniXml::tr("The file %1 could not be written: %2").arg(target, out.errorString()));
     }
