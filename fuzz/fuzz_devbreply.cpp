@@ -14,23 +14,23 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    QByteArray buffer;
+    TFrameAssembler assembler(DevBFraming);
     size_t at = 0;
     while (at < size) {
         const size_t chunk = std::min<size_t>(size - at - 1, data[at] % 128 + 1);
-        buffer.append(FuzzCommon::Bytes(data + at + 1, chunk));
+        const TFrameStatus status = assembler.Append(FuzzCommon::Bytes(data + at + 1, chunk));
         at += chunk + 1;
-        const int l = TDevBFrames::ReplyPayloadLength(buffer);
-        if (l >= 0 && l + 5 == buffer.size() && TFrameCodec::HasValidChecksum(buffer)) {
-            TItemVKKT record;
-            if (l > 0 && TDevBFrames::ParseRecordReply(buffer, record)) {
-                VKT_FUZZ_ASSERT(record.TimeStamp.isValid());
-                VKT_FUZZ_ASSERT(record.FrameBytes.size() <= l);
-            }
-            buffer.clear();
-        } else if (buffer.size() > VktDevB::MaxReplyLength) {
-            buffer.clear();
+        if (status != TFrameStatus::Frame)
+            continue;
+        const QByteArray reply = assembler.Buffer().mid(assembler.LastSkipped());
+        const int l = TDevBFrames::ReplyPayloadLength(reply);
+        VKT_FUZZ_ASSERT(l + 5 == reply.size() && TFrameCodec::HasValidChecksum(reply));
+        TItemVKKT record;
+        if (l > 0 && TDevBFrames::ParseRecordReply(reply, record)) {
+            VKT_FUZZ_ASSERT(record.TimeStamp.isValid());
+            VKT_FUZZ_ASSERT(record.FrameBytes.size() <= l);
         }
+        assembler.Clear(); // the next request empties the buffer
     }
     // The parser on its own, whatever the length field says.
     TItemVKKT record;

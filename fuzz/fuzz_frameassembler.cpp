@@ -27,14 +27,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         const size_t chunk = std::min<size_t>(size - at - 1, data[at] % 64 + 1);
         const QByteArray bytes = FuzzCommon::Bytes(data + at + 1, chunk);
         at += chunk + 1;
-        const bool whole = assembler.Append(bytes);
-        const QByteArray &buffer = assembler.Buffer();
-        VKT_FUZZ_ASSERT(buffer.size() <= VktFrame::MaxBufferSize + qsizetype(chunk));
-        if (!whole)
+        const TFrameStatus status = assembler.Append(bytes);
+        VKT_FUZZ_ASSERT(assembler.Buffer().size() <= VktFrame::MaxBufferSize + qsizetype(chunk));
+        if (status == TFrameStatus::Incomplete)
             continue;
+        // The frame is what follows the garbage skipped in front of it.
+        const QByteArray buffer = assembler.Buffer().mid(assembler.LastSkipped());
         VKT_FUZZ_ASSERT(buffer.size() == quint8(buffer.at(2)) + 4);
-        VKT_FUZZ_ASSERT(assembler.LastChecksumOk() == TFrameCodec::HasValidChecksum(buffer));
-        if (assembler.LastChecksumOk()) {
+        VKT_FUZZ_ASSERT((status == TFrameStatus::Frame) == TFrameCodec::HasValidChecksum(buffer));
+        if (status == TFrameStatus::Frame) {
             switch (pending++ % 8) {
             case 0: TRecorderCommands::ParseProgramIdentification(buffer, info); break;
             case 1: TRecorderCommands::ParseBootloaderIdentification(buffer, info); break;

@@ -61,7 +61,7 @@ void TestFaultInjection::pollingGoesOnAndTakesOnlyGoodFrames_data()
 {
     const char *const rows[][2] = {
         {"chunks and spoilt checksums", "--chunk 7 --corrupt-every 3"},
-        {"stray bytes between frames", "--stray-every 9"},
+        {"stray bytes between frames", "--stray-every 4"},
         {"garbage flood", "--flood-after 6 --flood-bytes 200000"},
         {"random faults", "--chaos 40 --seed 7"},
     };
