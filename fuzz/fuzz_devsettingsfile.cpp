@@ -15,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         FuzzCommon::WriteScratch(FuzzCommon::Bytes(data, size), QStringLiteral("input.cvkt"));
     TManagerDevSettings &manager = TManagerDevSettings::Instance();
     manager.ResetDefaults();
-    if (manager.LoadFromFile(path))
-        manager.SaveToFile(FuzzCommon::Folder() + QStringLiteral("output.cvkt"));
+    if (manager.LoadFromFile(path).Ok())
+        (void)manager.SaveToFile(FuzzCommon::Folder() + QStringLiteral("output.cvkt"));
     return 0;
 }

@@ -14,9 +14,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     FuzzCommon::WriteScratch(FuzzCommon::Bytes(data, size), QStringLiteral("vkt_conf.xml"));
     TManagerProgSettings::ReleaseInstance();
-    TManagerProgSettings::Instance().LoadSettings();
+    (void)TManagerProgSettings::Instance().LoadSettings();
     TManagerProjects::ReleaseInstance();
-    TManagerProjects::Instance().LoadCategories();
+    (void)TManagerProjects::Instance().LoadCategories();
     TManagerProgSettings::ReleaseInstance();
     TManagerProjects::ReleaseInstance();
     return 0;

@@ -25,6 +25,14 @@
 #include <sys/resource.h>
 
 namespace {
+// A save's outcome; a failure's message goes where the program would show it.
+bool Reported(const TResult &r)
+{
+    if (!r.Ok())
+        TErrorReport::ReportError(r.Message());
+    return r.Ok();
+}
+
 // The two versions each writer alternates between; the second is much longer, so that a
 // half-written file could not pass for either.
 void SetSettingsVersion(int version)
@@ -38,7 +46,7 @@ void SetSettingsVersion(int version)
 bool SaveSettings(const QString &, int version)
 {
     SetSettingsVersion(version);
-    return TManagerProgSettings::Instance().SaveSettings();
+    return Reported(TManagerProgSettings::Instance().SaveSettings());
 }
 
 bool SaveProject(const QString &, int version)
@@ -56,14 +64,14 @@ bool SaveProject(const QString &, int version)
         c->StopByte = i + 3;
         project.Conditions.push_back(std::move(c));
     }
-    return TManagerProjects::Instance().SaveProject(project);
+    return Reported(TManagerProjects::Instance().SaveProject(project));
 }
 
 bool SaveDeviceSettings(const QString &path, int version)
 {
     TManagerDevSettings &m = TManagerDevSettings::Instance();
     m.Conf().MN_TO_KG = version == 0 ? 1.0f : 0.125f;
-    return m.SaveToFile(path);
+    return Reported(m.SaveToFile(path));
 }
 
 bool SaveExport(const QString &path, int version)
@@ -73,10 +81,7 @@ bool SaveExport(const QString &path, int version)
     for (int i = 0; i < count; ++i)
         rows << QStringLiteral("row %1;\"quoted\"").arg(i);
     QStringListModel model(rows);
-    const TResult r = TTableWriter::Write(model, path, TTableWriter::TFormat::Csv);
-    if (!r.Ok())
-        TErrorReport::ReportError(r.Message());
-    return r.Ok();
+    return Reported(TTableWriter::Write(model, path, TTableWriter::TFormat::Csv));
 }
 
 using TSave = bool (*)(const QString &path, int version);
