@@ -134,15 +134,16 @@ void TestFaultInjection::writeFailsExactlyWhenTheStatusSaysSo()
     sim.ApplyToDeviceSettings(ep);
     TMainLink f;
     QSignalSpy notify(&f.Link, &TVkktTrans::OwnerNotify);
+    QSignalSpy failed(&f.Link, &TVkktTrans::WriteFailed);
     QVERIFY(f.Link.Connect(true));
     QTRY_VERIFY_WITH_TIMEOUT(!notify.isEmpty(), 20000);
-    QVERIFY(!f.Link.WriteError());
+    QVERIFY(failed.isEmpty());
     f.Conf.SetFileNumber(777);
     f.Link.QueueFileNumberWrite();
     notify.clear();
     // The pass after the write ends with a notification; the write's outcome is known by then.
     QTRY_VERIFY_WITH_TIMEOUT(!notify.isEmpty() && f.Link.Online(), 20000);
-    QCOMPARE(f.Link.WriteError(), error);
+    QCOMPARE(failed.size(), error ? 1 : 0);
     QVERIFY(sim.Requests().contains(QStringLiteral("AB 02 08 09 03 00 00 00 00 00 00 C1")));
 }
 
