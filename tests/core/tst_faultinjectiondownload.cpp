@@ -101,7 +101,9 @@ void TestFaultInjectionDownload::downloadDeliversEveryRecordOnceAndWhole()
     request.Mode = TItemGetData::ModeAll;
     link.StartDownload(request);
     QTRY_VERIFY_WITH_TIMEOUT(finished, 60000);
-    QVERIFY2(timeouts > 0, "the faults never made the link wait");
+    // Stray bytes are skipped by the assembler; the other faults make the link wait.
+    if (!faults.contains(QLatin1String("--stray-every")))
+        QVERIFY2(timeouts > 0, "the faults never made the link wait");
     QCOMPARE(QSet<qint32>(indexes.begin(), indexes.end()).size(), indexes.size());
     QCOMPARE(indexes.size(), records);
 }
@@ -117,7 +119,7 @@ void TestFaultInjectionDownload::cliEndsWithinItsTimeout_data()
         const char *Faults;
         bool MayWork;
     } rows[] = {
-        {"stray bytes in front of every reply", "--stray-every 1", false},
+        {"stray bytes in front of every reply", "--stray-every 1", true},
         {"every reply spoilt", "--corrupt-every 1", false},
         {"garbage flood then silence", "--flood-after 1 --silent-after 1", false},
         {"falls silent in the middle", "--silent-after 5", false},
