@@ -1,0 +1,28 @@
+// Reading and decoding the workload's records with TManagerDataVKT and the project, against a
+// floor in the same process: reading the same files and copying each record's payload into a
+// std::vector<QByteArray>.
+#include "benchcommon.h"
+#include "benchread.h"
+
+#include <QCoreApplication>
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    TItemProject project;
+    if (!Bench::LoadProject(project))
+        return 2;
+    const QStringList files = Bench::DataFiles();
+
+    size_t floorRecords = 0;
+    const double floorMs = Bench::BestOf(3, [&] { floorRecords = Bench::FloorRead(files).size(); });
+    size_t records = 0;
+    const double readMs = Bench::BestOf(3, [&] { records = Bench::ReadAndDecode(project, files); });
+
+    std::printf("benchmark 1: read and decode %zu records (%zu file records) from %lld files\n",
+                records, floorRecords, static_cast<long long>(files.size()));
+    Bench::Note("floor: payloads into std::vector<QByteArray>", floorMs, "ms");
+    Bench::Note("TManagerDataVKT::ReadFile + DecodePart", readMs, "ms");
+    const bool ok = Bench::Figure("read and decode / floor", readMs / floorMs, 3.0);
+    return ok ? 0 : 1;
+}
