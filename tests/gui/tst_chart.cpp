@@ -239,6 +239,11 @@ void TstChart::valuesThatAreNotNumbersAreLeftOutAndNamed()
     QCOMPARE(chart->PointSeries->points(), expected);
     QCOMPARE(chart->AxisY->titleText(), names.at(column));
     QCOMPARE(chart->PaInfo->isVisible(), strip);
+    if (points.isEmpty()) {
+        // Nothing to plot: the time axis still shows the part's span.
+        const double first = ms(kStart), last = ms(kStart.addSecs(60 * (values.size() - 1)));
+        COMPARE_RANGE(xRange(*chart), first - (last - first) / 10, last + (last - first) / 10, kMs);
+    }
     if (strip) {
         QCOMPARE(chart->lblInfo->text(),
                  QStringLiteral("\"%1\" parameter contains non numeric data values  - they were "
@@ -527,8 +532,12 @@ void TstChart::weighingInfoFromTheDataWindowPlotsNothing()
               {QStringLiteral("--write-files"), folder, QStringLiteral("--file-records"),
                QStringLiteral("6")});
     QVERIFY(sim.waitForFinished(10000) && sim.exitCode() == 0);
-    QVERIFY(QFile::remove(folder + QStringLiteral("/00000001.vkt")));
-    data->ImportFolder(folder);
+    const QString weighing = FDir->filePath(QStringLiteral("weighing"));
+    QVERIFY(QDir().mkpath(weighing));
+    QVERIFY(QFile::copy(folder + QStringLiteral("/00000002.vkt"),
+                        weighing + QStringLiteral("/00000002.vkt")));
+    data->ImportFolder(weighing);
+    QCOMPARE(data->CurrentPart()->size(), size_t(6));
     data->AkcChart->trigger();
     TFormChart *chart = chartOf(data);
     QVERIFY(chart);

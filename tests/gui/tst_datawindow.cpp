@@ -1,5 +1,6 @@
 #include "modalanswer.h"
 #include "simprocess.h"
+#include "tablereaders.h"
 
 #include "app/formmainvkt.h"
 #include "app/ribbon.h"
@@ -7,14 +8,18 @@
 #include "data/formdata.h"
 #include "data/formdataparams.h"
 #include "helper/programfolder.h"
+#include "link/itemgetdata.h"
 #include "link/managerdevb.h"
 #include "link/vktdevbtrans.h"
 #include "projects/managerprojects.h"
 #include "settings/managerprogsettings.h"
 #include "ui/formappmessages.h"
+#include "ui/forminfosave.h"
 
 #include <QAction>
+#include <QDateTimeEdit>
 #include <QDir>
+#include <QSpinBox>
 #include <QInputDialog>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -49,37 +54,10 @@ struct TConditionSpec
 // The frames of vkt-sim look like "ST,GS,0001.037 kg\r\n".
 const QList<TConditionSpec> kScaleConditions = {{"State", 0, 1, 0}, {"Mass", 6, 13, 0}};
 
-QString python()
-{
-    // The system's interpreter carries the Debian packages (openpyxl).
-    return QFileInfo::exists(QStringLiteral("/usr/bin/python3")) ? QStringLiteral("/usr/bin/python3")
-                                                                 : QStringLiteral("python3");
-}
-
-// Reads an export back with a reader that is not ours: rows of cell texts, as JSON.
+// An export read back by a reader that is not ours: rows of cell texts; for a workbook each cell
+// as "kind:value" (number, date, time, text, empty).
 QList<QStringList> readBack(const QString &path, const QString &format, QString *error)
 {
-    static const char csvScript[] =
-        "import csv, json, sys\n"
-        "with open(sys.argv[1], newline='', encoding='utf-8-sig') as f:\n"
-        "    print(json.dumps(list(csv.reader(f, delimiter=';'))))\n";
-    static const char xlsxScript[] =
-        "import datetime, json, sys, openpyxl\n"
-        "ws = openpyxl.load_workbook(sys.argv[1]).active\n"
-        "rows = []\n"
-        "for row in ws.iter_rows():\n"
-        "    out = []\n"
-        "    for c in row:\n"
-        "        v = c.value\n"
-        "        if isinstance(v, datetime.datetime): out.append('datetime:' + v.isoformat())\n"
-        "        elif isinstance(v, datetime.time): out.append('time:' + v.isoformat())\n"
-        "        elif isinstance(v, datetime.date): out.append('date:' + v.isoformat())\n"
-        "        elif isinstance(v, bool): out.append('text:' + str(v))\n"
-        "        elif isinstance(v, (int, float)): out.append('number:' + repr(float(v)))\n"
-        "        elif v is None: out.append('')\n"
-        "        else: out.append('text:' + str(v))\n"
-        "    rows.append(out)\n"
-        "print(json.dumps(rows))\n";
     QList<QStringList> rows;
     if (format == QLatin1String("txt")) {
         QFile file(path);
@@ -88,26 +66,34 @@ QList<QStringList> readBack(const QString &path, const QString &format, QString 
             return rows;
         }
         const QString text = QString::fromUtf8(file.readAll());
-        for (const QString &line : text.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
-            QString l = line;
-            if (l.endsWith(QLatin1Char('\r')))
-                l.chop(1);
-            rows << l.split(QLatin1Char(';'));
+        for (QString line : text.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+            if (line.endsWith(QLatin1Char('\r')))
+                line.chop(1);
+            rows << line.split(QLatin1Char(';'));
         }
         return rows;
     }
-    QProcess p;
-    p.start(python(), {QStringLiteral("-c"),
-                       QString::fromLatin1(format == QLatin1String("csv") ? csvScript : xlsxScript),
-                       path});
-    if (!p.waitForFinished(30000) || p.exitCode() != 0) {
-        *error = QString::fromLocal8Bit(p.readAllStandardError());
+    if (format == QLatin1String("csv")) {
+        for (const QJsonValue &row : TableReaders::ReadCsv(path, error)) {
+            QStringList cells;
+            for (const QJsonValue &cell : row.toArray())
+                cells << cell.toString();
+            rows << cells;
+        }
         return rows;
     }
-    for (const QJsonValue &row : QJsonDocument::fromJson(p.readAllStandardOutput()).array()) {
+    const QJsonObject book = TableReaders::ReadXlsx(path, error);
+    const QJsonArray sheet = book[QStringLiteral("sheets")].toArray().at(0).toObject()
+                                 [QStringLiteral("rows")].toArray();
+    for (const QJsonValue &row : sheet) {
         QStringList cells;
-        for (const QJsonValue &cell : row.toArray())
-            cells << cell.toString();
+        for (const QJsonValue &cell : row.toArray()) {
+            const QJsonObject c = cell.toObject();
+            const QString kind = c[QStringLiteral("t")].toString();
+            const QJsonValue v = c[QStringLiteral("v")];
+            cells << kind + QLatin1Char(':') +
+                         (v.isDouble() ? QString::number(v.toDouble(), 'g', 15) : v.toString());
+        }
         rows << cells;
     }
     return rows;
@@ -242,6 +228,8 @@ private slots:
     void exportThroughTheWindow_data();
     void exportThroughTheWindow();
     void downloadAllShowsTheRecordsReversed();
+    void downloadThatFailsShowsWhatCameAndSaysSo_data();
+    void downloadThatFailsShowsWhatCameAndSaysSo();
     void connectionThatFailsIsReported();
 };
 
@@ -284,7 +272,7 @@ void TestDataWindow::folderOfThreeFilesGivesParts_data()
 {
     QTest::addColumn<int>("split");
     QTest::addColumn<QList<int>>("sizes");
-    QTest::newRow("one part a file") << 0 << QList<int>{2, 2, 1};
+    QTest::newRow("one part a file") << 0 << QList<int>{1, 1, 3};
     QTest::newRow("split 2") << 2 << QList<int>{2, 2, 1};
     QTest::newRow("split 3") << 3 << QList<int>{3, 2};
     QTest::newRow("split above the total") << 9 << QList<int>{5};
@@ -294,22 +282,32 @@ void TestDataWindow::folderOfThreeFilesGivesParts()
 {
     QFETCH(int, split);
     QFETCH(QList<int>, sizes);
-    // Three files of 2, 2 and 1 records, in name order, all written by vkt-sim.
-    const QString two = simFiles(QStringLiteral("two"), 2);
-    const QString one = simFiles(QStringLiteral("one"), 1);
-    QVERIFY(!two.isEmpty() && !one.isEmpty());
-    const QString folder = root() + QStringLiteral("/data");
-    QVERIFY(QDir().mkpath(folder));
-    QVERIFY(QFile::copy(two + "/00000001.vkt", folder + "/a.vkt"));
-    QVERIFY(QFile::copy(two + "/00000002.vkt", folder + "/b.vkt"));
-    QVERIFY(QFile::copy(one + "/00000001.vkt", folder + "/c.vkt"));
+    // vkt-sim's three files: one frame record, one weighing, and three rarer records.
+    const QString folder = simFiles(QStringLiteral("data"), 1);
+    QVERIFY(!folder.isEmpty());
 
     TFormData *w = openDataWindow(kScaleConditions, split);
     QVERIFY(w);
     TFormData::SetFolderHookForTests([folder] { return folder; });
+    // While it reads, the main window takes no input and the notice counts the files.
+    QStringList notices;
+    bool mainEnabled = false;
+    QTimer watch;
+    connect(&watch, &QTimer::timeout, this, [&] {
+        if (TFormInfoSave *n = TFormInfoSave::Current()) {
+            if (!notices.contains(n->Text()))
+                notices << n->Text();
+            mainEnabled = mainEnabled || FMain->isEnabled();
+        }
+    });
+    watch.start(0);
     w->akcImportData->trigger();
+    watch.stop();
     QVERIFY(FMessages.isEmpty());
+    QVERIFY2(notices.contains("Reading data... file 3 of 3"), qPrintable(notices.join('|')));
+    QVERIFY(!mainEnabled);
     QVERIFY(FMain->isEnabled());
+    QVERIFY(!TFormInfoSave::Current());
 
     QList<int> got;
     for (const TRecordPart &part : w->Parts())
@@ -322,12 +320,12 @@ void TestDataWindow::folderOfThreeFilesGivesParts()
     QVERIFY(!w->lblNoRecords->isVisible());
     QVERIFY(w->VSTreeData->topLevelItem(0)->text(0).contains(" ... "));
 
-    // The numbers of all parts, in order, are the records of a, b and c.
+    // The numbers of all parts, in order, are the records of the files in name order.
     QStringList numbers;
     for (const TRecordPart &part : w->Parts())
         for (const TItemVKKT &r : *part)
             numbers << QString::number(r.Number);
-    QCOMPARE(numbers, (QStringList{"1", "2", "1", "2", "1"}));
+    QCOMPARE(numbers, (QStringList{"1", "1", "2", "3", "4"}));
 
     // A double click on the first node shows the first part.
     if (sizes.size() > 1) {
@@ -343,6 +341,7 @@ void TestDataWindow::projectWithoutConditionsShowsTheFrameInHex()
     const QString folder = simFiles(QStringLiteral("kind2"), 3);
     QVERIFY(!folder.isEmpty());
     QVERIFY(QFile::remove(folder + "/00000002.vkt"));
+    QVERIFY(QFile::remove(folder + "/00000003.vkt"));
     TFormData *w = openDataWindow({}, 0, false);
     QVERIFY(w);
     TFormData::SetFolderHookForTests([folder] { return folder; });
@@ -359,22 +358,25 @@ void TestDataWindow::weighingRecordsGetOneInfoColumn()
 {
     const QString folder = simFiles(QStringLiteral("weighing"), 4);
     QVERIFY(!folder.isEmpty());
-    TFormData *w = openDataWindow(kScaleConditions, 3);
+    TFormData *w = openDataWindow(kScaleConditions);
     QVERIFY(w);
     TFormData::SetFolderHookForTests([folder] { return folder; });
     w->akcImportData->trigger();
     QVERIFY(FMessages.isEmpty());
-    // 4 frame records then 4 weighings in parts of 3: the last part holds two weighings.
     QCOMPARE(w->Parts().size(), size_t(3));
+    // The last file: a frame record without its mass, a flag-1 record carrying a frame, and a
+    // weighing of state "maximum".
     const TDataSourceVKT &model = *w->DataSource();
     QCOMPARE(captions(model), (QStringList{"Id", "Date", "Time", "State", "Mass", "Info"}));
-    QCOMPARE(column(model, 5), (QStringList{"Stab", "Max"}));
-    QCOMPARE(column(model, 4), (QStringList{"0001.074", "0001.111"}));
+    QCOMPARE(column(model, 5), (QStringList{"", "Normal", "Max"}));
+    QCOMPARE(column(model, 4), (QStringList{"0001.148", "0001.185", "0001.222"}));
 
-    // The first part holds frame records only; the column stays, its cells empty.
+    emit w->VSTreeData->itemDoubleClicked(w->VSTreeData->topLevelItem(1), 0);
+    QCOMPARE(column(*w->DataSource(), 5), (QStringList{"Normal", "Stab", "Max", "Normal"}));
+    // The frame records of the first file: the column is there once, its cells empty.
     emit w->VSTreeData->itemDoubleClicked(w->VSTreeData->topLevelItem(0), 0);
     QCOMPARE(captions(*w->DataSource()).count("Info"), 1);
-    QCOMPARE(column(*w->DataSource(), 5), (QStringList{"", "", ""}));
+    QCOMPARE(column(*w->DataSource(), 5), (QStringList{"", "", "", ""}));
 }
 
 void TestDataWindow::unreadableFileIsNamedAndTheOthersStay()
@@ -382,6 +384,7 @@ void TestDataWindow::unreadableFileIsNamedAndTheOthersStay()
     const QString folder = simFiles(QStringLiteral("broken"), 3);
     QVERIFY(!folder.isEmpty());
     QVERIFY(QFile::remove(folder + "/00000002.vkt"));
+    QVERIFY(QFile::remove(folder + "/00000003.vkt"));
     // A second copy whose second record carries month 13 (kind 2: the month at offset 14).
     QFile good(folder + "/00000001.vkt");
     QVERIFY(good.open(QIODevice::ReadOnly));
@@ -425,7 +428,7 @@ void TestDataWindow::folderWithoutDataFilesSaysSoAndKeepsTheTable()
     QCOMPARE(FMessages.size(), 1);
     QCOMPARE(FMessages[0].Text, QStringLiteral("No *.vkt files found in the specified folder!"));
     QCOMPARE(w->CurrentPart(), shown);
-    QCOMPARE(w->Parts().size(), size_t(2));
+    QCOMPARE(w->Parts().size(), size_t(3));
     QVERIFY(FMain->isEnabled());
 }
 
@@ -434,11 +437,12 @@ void TestDataWindow::splitAsksForANumber_data()
     QTest::addColumn<QString>("answer");
     QTest::addColumn<bool>("refused");
     QTest::addColumn<int>("parts");
-    QTest::newRow("number") << " 3 " << false << 2;
-    QTest::newRow("letters") << "abc" << true << 2;
-    QTest::newRow("fraction") << "2.5" << true << 2;
-    QTest::newRow("empty") << "" << true << 2;
-    QTest::newRow("zero hides the list") << "0" << false << 2;
+    // Three files of 2, 2 and 3 records.
+    QTest::newRow("number") << " 2 " << false << 4;
+    QTest::newRow("letters") << "abc" << true << 3;
+    QTest::newRow("fraction") << "2.5" << true << 3;
+    QTest::newRow("empty") << "" << true << 3;
+    QTest::newRow("zero hides the list") << "0" << false << 3;
 }
 
 void TestDataWindow::splitAsksForANumber()
@@ -452,7 +456,7 @@ void TestDataWindow::splitAsksForANumber()
     QVERIFY(w);
     TFormData::SetFolderHookForTests([folder] { return folder; });
     w->akcImportData->trigger();
-    QCOMPARE(w->Parts().size(), size_t(2));
+    QCOMPARE(w->Parts().size(), size_t(3));
 
     QString title;
     answerModal<QInputDialog>([&title, answer](QInputDialog *d) {
@@ -536,16 +540,13 @@ void TestDataWindow::exportThroughTheWindow()
             expected << model.CellText(r, c);
         if (format == "xlsx") {
             // Numbers as numbers, the date and time as date and time cells, the rest as text.
-            expected[0] = "number:" + QString::number(record.Number) + ".0";
-            expected[1] = "datetime:" + record.TimeStamp.date().toString(Qt::ISODate) + "T00:00:00";
+            expected[0] = "number:" + QString::number(record.Number);
+            expected[1] = "date:" + record.TimeStamp.date().toString(Qt::ISODate) + "T00:00:00";
             expected[2] = "time:" + record.TimeStamp.time().toString("HH:mm:ss");
             expected[3] = "text:" + expected[3];
-            expected[4] = "number:" + QString::number(expected[4].toDouble(), 'g', 17);
-            expected[5] = "text:" + expected[5];
-            QCOMPARE(rows[r + 1].mid(0, 4), expected.mid(0, 4));
-            QCOMPARE(rows[r + 1][4].mid(7).toDouble(), expected[4].mid(7).toDouble());
-            QVERIFY(rows[r + 1][4].startsWith("number:"));
-            QCOMPARE(rows[r + 1][5], expected[5]);
+            expected[4] = "number:" + QString::number(expected[4].toDouble(), 'g', 15);
+            expected[5] = expected[5].isEmpty() ? QString("empty:") : "text:" + expected[5];
+            QCOMPARE(rows[r + 1], expected);
         } else {
             QCOMPARE(rows[r + 1], expected);
         }
@@ -578,10 +579,20 @@ void TestDataWindow::downloadAllShowsTheRecordsReversed()
         QVERIFY(!d->dtFrom->isEnabled());
         d->btnOk->click();
     });
+    QStringList notices;
+    QTimer watch;
+    connect(&watch, &QTimer::timeout, this, [&notices] {
+        if (TFormInfoSave *n = TFormInfoSave::Current(); n && !notices.contains(n->Text()))
+            notices << n->Text();
+    });
+    watch.start(0);
     w->actLoadDataFromDevice->trigger();
     QVERIFY(!FMain->isEnabled());
     QTRY_VERIFY_WITH_TIMEOUT(FMain->isEnabled(), 15000);
+    watch.stop();
     QVERIFY(FMessages.isEmpty());
+    QVERIFY(!TFormInfoSave::Current());
+    QVERIFY2(notices.contains("Reading data... records: 1"), qPrintable(notices.join('|')));
 
     // Received newest first; shown the other way round.
     QCOMPARE(received.size(), 5);
@@ -597,6 +608,36 @@ void TestDataWindow::downloadAllShowsTheRecordsReversed()
     w->actDisconnect->trigger();
     QTRY_VERIFY(w->actConnect->isEnabled());
     QVERIFY(!w->actLoadDataFromDevice->isEnabled());
+}
+
+void TestDataWindow::downloadThatFailsShowsWhatCameAndSaysSo_data()
+{
+    QTest::addColumn<QStringList>("simArguments");
+    QTest::newRow("recorder falls silent") << QStringList{"--silent-after", "2"};
+    QTest::newRow("reply with an impossible date") << QStringList{"--bad-date", "2"};
+}
+
+void TestDataWindow::downloadThatFailsShowsWhatCameAndSaysSo()
+{
+    QFETCH(QStringList, simArguments);
+    TSimProcess sim;
+    QVERIFY(sim.Start(TSimProcess::Tcp, QStringList{"--records", "5"} + simArguments));
+    TFormData *w = openDataWindow(kScaleConditions);
+    QVERIFY(w);
+    sim.ApplyToDevBSettings(TSimProcess::Tcp);
+    w->actConnect->trigger();
+    QTRY_VERIFY(w->actLoadDataFromDevice->isEnabled());
+    TItemGetData request;
+    request.Mode = TItemGetData::ModeAll;
+    w->LoadDataFromDevice(request);
+    QTRY_VERIFY_WITH_TIMEOUT(!FMessages.isEmpty(), 10000);
+    QCOMPARE(FMessages[0].Kind, TFormAppMessages::TKind::Error);
+    QCOMPARE(FMessages[0].Text, QStringLiteral("An error occurred while downloading the data! "));
+    QVERIFY(FMain->isEnabled());
+    QVERIFY(!TFormInfoSave::Current());
+    // The two records that came before the fault are shown, the older first.
+    QCOMPARE(column(*w->DataSource(), 0), (QStringList{"4", "5"}));
+    w->actDisconnect->trigger();
 }
 
 void TestDataWindow::connectionThatFailsIsReported()

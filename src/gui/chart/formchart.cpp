@@ -10,6 +10,7 @@
 #include <QChartView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateTimeAxis>
 #include <QDir>
 #include <QEvent>
@@ -273,18 +274,22 @@ void TFormChart::PlotCondition(int position)
     QList<QPointF> points;
     points.reserve(qsizetype(FPart->size()));
     TLocalTimes times;
+    // Without a single number the axes still show the part's time span.
+    std::optional<std::pair<double, double>> span;
     for (const TItemVKKT &record : *FPart) {
         const std::optional<double> value =
             position >= 0 && position < record.Values.size()
                 ? TItemCondition::NumericOf(record.Values.at(position))
                 : std::nullopt;
-        if (!value) {
-            FNonNumeric = true;
-            continue;
-        }
         // A record without a time has no place on the axis.
-        if (record.TimeStamp.isValid())
-            points.append(QPointF(times.MSecsOf(record.TimeStamp), *value));
+        const double x = record.TimeStamp.isValid() ? times.MSecsOf(record.TimeStamp) : qQNaN();
+        if (!qIsNaN(x))
+            span = span ? std::pair{std::min(span->first, x), std::max(span->second, x)}
+                        : std::pair{x, x};
+        if (!value)
+            FNonNumeric = true;
+        else if (!qIsNaN(x))
+            points.append(QPointF(x, *value));
     }
     // Each change of a filled series lays out all its points again: the series are emptied, the
     // axes fitted, and then the series filled once.
@@ -297,6 +302,8 @@ void TFormChart::PlotCondition(int position)
             max = QPointF(std::max(max.x(), p.x()), std::max(max.y(), p.y()));
         }
         qawChartUtils::ShowData(Chart, min, max);
+    } else if (span) {
+        qawChartUtils::ShowData(Chart, QPointF(span->first, 0), QPointF(span->second, 1));
     }
     FPoints = points;
     PointSeries->replace(FPoints);
@@ -362,13 +369,19 @@ void TFormChart::AkcSaveExecute()
 
 TResult TFormChart::SavePicture(const QString &fileName) const
 {
-    // OpenGL series are drawn outside the scene: the picture is painted by software.
+    // The picture shows the chart as it is after the last command: an axis still moving to its
+    // new range and a layout not yet made would show old labels beside the new points. OpenGL
+    // series are drawn outside the scene: the picture is painted by software.
+    const QChart::AnimationOptions animations = Chart->animationOptions();
+    Chart->setAnimationOptions(QChart::NoAnimation);
     const bool openGL = LineSeries->useOpenGL();
     if (openGL)
         LineSeries->setUseOpenGL(false);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     const QPixmap picture = ChartView->grab();
     if (openGL)
         LineSeries->setUseOpenGL(true);
+    Chart->setAnimationOptions(animations);
 
     const bool png = fileName.endsWith(QLatin1String(".png"), Qt::CaseInsensitive);
     const auto failure = [&fileName](const QString &reason) {

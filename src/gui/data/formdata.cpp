@@ -1,25 +1,16 @@
 #include "formdata.h"
 
-#include "formdataparams.h"
 #include "data/datasourcevkt.h"
-#include "data/managerdatavkt.h"
-#include "link/itemgetdata.h"
 #include "link/managerdevb.h"
 #include "link/vktdevbtrans.h"
 #include "projects/itemproject.h"
 #include "projects/managerprojects.h"
 #include "projects/resultrec.h"
-#include "settings/formsoftsettings.h"
-#include "ui/formappmessages.h"
-#include "ui/forminfosave.h"
-#include "ui/formresources.h"
 
 #include <QAction>
-#include <QCoreApplication>
 #include <QEvent>
 #include <QHeaderView>
 #include <QLabel>
-#include <QMdiSubWindow>
 #include <QSplitter>
 #include <QStyle>
 #include <QTableView>
@@ -158,6 +149,8 @@ void TFormData::CreateActions()
     make(akcImportData, "akcImportData", QStyle::SP_DirOpenIcon, &TFormData::akcImportDataExecute);
     make(AkcSaveDataToFile, "AkcSaveDataToFile", QStyle::SP_DialogSaveButton,
          &TFormData::AkcSaveDataToFileExecute);
+    akcImportData->setShortcut(QKeySequence::Open);
+    AkcSaveDataToFile->setShortcut(QKeySequence::Save);
     make(AkcChart, "AkcChart", QStyle::SP_FileDialogDetailedView, &TFormData::AkcChartExecute);
     FToolBar->addSeparator();
     make(actConnect, "actConnect", QStyle::SP_MediaPlay, &TFormData::actConnectExecute);

@@ -11,6 +11,7 @@
 #include "projects/itemproject.h"
 #include "settings/formsoftsettings.h"
 #include "ui/formappmessages.h"
+#include "ui/forminfosave.h"
 #include "ui/formresources.h"
 
 #include <QAction>
@@ -232,6 +233,11 @@ void TFormData::RecordNotify(int kind, const TItemVKKT *record)
     if (kind == TVktDevBTrans::KindRecord) {
         if (record)
             FArrived.push_back(*record);
+        // The notice counts what has come, a few times a second at most.
+        TFormInfoSave *notice = TFormInfoSave::Current();
+        if (notice && FArrived.size() % 50 == 1)
+            notice->SetText(TFormResources::Text("strtxtFormInfo_002") + QLatin1Char(' ') +
+                            tr("records: %1").arg(FArrived.size()));
         return;
     }
     // The newest record comes first: those that arrived since the last notice go in front.

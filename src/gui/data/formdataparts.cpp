@@ -9,13 +9,14 @@
 #include "ui/formresources.h"
 
 #include <QAction>
-#include <algorithm>
 #include <QCoreApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLocale>
 #include <QTableView>
 #include <QTreeWidget>
+
+#include <algorithm>
 
 namespace {
 QString partStamp(const QDateTime &stamp)
