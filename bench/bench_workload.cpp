@@ -87,7 +87,7 @@ int main(int argc, char **argv)
         }
     }
     // Recorder time, no time zone: stamps in UTC so no summer-time gap changes a time.
-    QDateTime stamp(QDate(2025, 1, 1), QTime(6, 0, 0), QTimeZone::UTC);
+    QDateTime stamp(QDate(2025, 1, 1), QTime(6, 0, 0), Qt::UTC);
     qint64 written = 0;
     qint64 bytesWritten = 0;
     for (int f = 0; f < Files; ++f) {

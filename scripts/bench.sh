@@ -15,7 +15,7 @@ if [ $# -gt 0 ]; then
   for n in "$@"; do chosen+=("${benches[$((n - 1))]}"); done
   benches=("${chosen[@]}")
 fi
-bash scripts/build.sh bench_workload bench_2_floor vkt-cli vkt-sim "${benches[@]}" || exit 1
+bash scripts/build.sh --target bench_workload bench_2_floor vkt-cli vkt-sim "${benches[@]}" || exit 1
 if [ ! -f "$VKT_BENCH_DATA/card/00000050.vkt" ] || [ ! -f "$VKT_BENCH_DATA/bench.pvkt" ]; then
   nice -n 10 build/bench_workload || exit 1
 fi
