@@ -16,6 +16,7 @@ namespace {
 struct TRun
 {
     double Ms = 1e300;
+    double WallMs = 1e300;
     double PeakBytes = 0;
     bool Ok = false;
 };
@@ -39,7 +40,10 @@ TRun runOnce(const QStringList &arguments)
     struct rusage usage{};
     if (wait4(pid, &status, 0, &usage) != pid)
         return run;
-    run.Ms = timer.nsecsElapsed() / 1e6;
+    // Processor time (user and system): other processes on a shared machine do not tilt it.
+    run.Ms = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 +
+             (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
+    run.WallMs = timer.nsecsElapsed() / 1e6;
     run.PeakBytes = usage.ru_maxrss * 1024.0;
     run.Ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
     return run;
@@ -54,6 +58,7 @@ TRun best(const QStringList &arguments, int runs)
             return r;
         result.Ok = true;
         result.Ms = std::min(result.Ms, r.Ms);
+        result.WallMs = std::min(result.WallMs, r.WallMs);
         result.PeakBytes = std::max(result.PeakBytes, r.PeakBytes);
     }
     return result;
@@ -94,8 +99,10 @@ int main(int argc, char **argv)
     const bool same = sameBytes(cliOut, floorOut, &size);
     std::printf("benchmark 2: vkt-cli decode to CSV, %lld files; outputs %s (%.1f MB)\n",
                 static_cast<long long>(files.size()), same ? "identical" : "DIFFER", size / 1e6);
-    Bench::Note("floor (mapped files, one buffer)", floor.Ms, "ms");
-    Bench::Note("vkt-cli decode --format csv", cli.Ms, "ms");
+    Bench::Note("floor (mapped files, one buffer), processor time", floor.Ms, "ms");
+    Bench::Note("vkt-cli decode --format csv, processor time", cli.Ms, "ms");
+    Bench::Note("floor, wall time", floor.WallMs, "ms");
+    Bench::Note("vkt-cli decode, wall time", cli.WallMs, "ms");
     Bench::Note("floor peak resident set", floor.PeakBytes / 1e6, "MB");
     bool ok = Bench::Figure("vkt-cli decode / floor", cli.Ms / floor.Ms, 1.5);
     ok = Bench::Figure("vkt-cli decode peak resident set", cli.PeakBytes / 1e6, 100, " MB") && ok;

@@ -47,10 +47,9 @@ int main(int argc, char **argv)
             startRss = Bench::RssBytes();
             Bench::ResetPeakRss();
         }
-        QElapsedTimer timer;
-        timer.start();
+        const double start = Bench::CpuMs();
         openFolder(*window);
-        windowMs = std::min(windowMs, timer.nsecsElapsed() / 1e6);
+        windowMs = std::min(windowMs, Bench::CpuMs() - start);
         if (run == 0) {
             peakRss = Bench::PeakRssBytes();
             records = 0;

@@ -56,14 +56,16 @@ int main(int argc, char **argv)
         bar.setValue(bar.minimum());
         grid.viewport()->repaint();
     });
-    const double lastMs = Bench::BestOf(5, [&] {
+    double lastMs = 1e300;
+    for (int run = 0; run < 5; ++run) {
         bar.setValue(bar.minimum());
+        grid.viewport()->repaint();
         QCoreApplication::processEvents();
-        QElapsedTimer timer;
-        timer.start();
+        const double start = Bench::CpuMs();
         grid.scrollToBottom();
         grid.viewport()->repaint();
-    });
+        lastMs = std::min(lastMs, Bench::CpuMs() - start);
+    }
     const bool atEnd = grid.rowAt(grid.viewport()->height() - 2) == rows - 1 ||
                        grid.rowAt(grid.viewport()->height() - 20) >= rows - 40;
 

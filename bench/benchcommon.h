@@ -13,6 +13,7 @@
 #include <QString>
 
 #include <sys/resource.h>
+#include <time.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -72,16 +73,23 @@ inline bool LoadProject(TItemProject &project)
     return true;
 }
 
-// Milliseconds of the fastest of a few runs: the machine is shared, the fastest run is the one
-// least disturbed by others.
+// Milliseconds of processor time this thread spent, so that other processes on a shared machine
+// do not tilt a ratio. The work measured runs on this thread alone.
+inline double CpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+// The processor time of the fastest of a few runs, in milliseconds.
 inline double BestOf(int runs, const std::function<void()> &work)
 {
     double best = 1e300;
     for (int i = 0; i < runs; ++i) {
-        QElapsedTimer timer;
-        timer.start();
+        const double start = CpuMs();
         work();
-        best = std::min(best, timer.nsecsElapsed() / 1e6);
+        best = std::min(best, CpuMs() - start);
     }
     return best;
 }

@@ -3,6 +3,8 @@
 #include "projects/itemcondition.h"
 #include "projects/itemproject.h"
 
+#include <algorithm>
+
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -61,6 +63,9 @@ private slots:
     void readsLayouts_data();
     void readsLayouts();
     void mergesIntoARecordAlreadyInTheList();
+    void readsAFileLargerThanItsReadBlock();
+    void hasMassRecords_data();
+    void hasMassRecords();
     void impossibleDateNamesTheFileAndKeepsWhatWasRead();
     void missingFileIsNothing();
     void unreadableFileIsNamed();
@@ -154,6 +159,70 @@ void TestUseVktFile::mergesIntoARecordAlreadyInTheList()
     QCOMPARE(records[0].Number, 7);
     QCOMPARE(records[0].FrameBytes, QByteArray("OK"));
     QCOMPARE(records[0].TimeStamp, at(10, 0, 0));
+}
+
+// Records of every payload length up to 3000 bytes and a 65535-byte one: several read blocks,
+// records cut by their edges, each frame exactly as written.
+void TestUseVktFile::readsAFileLargerThanItsReadBlock()
+{
+    QByteArray file;
+    QList<QByteArray> frames;
+    for (int n = 0; n < 3000; n += 7) {
+        frames << QByteArray(n, char('a' + n % 26));
+    }
+    frames << QByteArray(65535, 'z') << QByteArray("end");
+    for (int i = 0; i < frames.size(); ++i) {
+        const QByteArray &f = frames[i];
+        QByteArray r = QByteArray::fromHex("000000 02 00000000");
+        r += char(i & 0xFF);
+        r += char(i >> 8);
+        r += QByteArray::fromHex("0000 E807 05 13 07 08 09");
+        r += char(f.size() & 0xFF);
+        r += char(f.size() >> 8);
+        for (const char c : f)
+            r += char(c ^ 0x5A);
+        r += QByteArray::fromHex("FFFFFFFF");
+        file += r;
+    }
+    QVERIFY(file.size() > 600 * 1024);
+    QTemporaryDir dir;
+    const QString path = writeFile(dir, QStringLiteral("big.vkt"), file);
+    TRecordList records;
+    QVERIFY(TUseVKTFile::ReadFile(path, records).Ok());
+    QCOMPARE(records.size(), size_t(frames.size()));
+    for (int i = 0; i < frames.size(); ++i) {
+        QCOMPARE(records[size_t(i)].Number, i);
+        QCOMPARE(records[size_t(i)].FrameBytes, frames[i]);
+        QCOMPARE(records[size_t(i)].RecordBytes.size(), 21 + frames[i].size());
+    }
+}
+
+void TestUseVktFile::hasMassRecords_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<bool>("expected");
+    QTest::newRow("a weighing pair") << bytes({kKind2, kMass7, kFrame7}) << true;
+    QTest::newRow("flag 1 carrying a frame") << bytes({kFlag1Abc}) << true;
+    QTest::newRow("frames only") << bytes({kKind2, kFrame9, kKind2}) << false;
+    QTest::newRow("mass record cut short") << bytes({kKind2, kMass7}).chopped(1) << false;
+    QTest::newRow("mass record behind an impossible date") << bytes({kBadDate, kMass7}) << false;
+    QTest::newRow("empty file") << QByteArray() << false;
+}
+
+// Whether reading the file gives a record flagged 1, the "Info" column's condition.
+void TestUseVktFile::hasMassRecords()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(bool, expected);
+    QTemporaryDir dir;
+    const QString path = writeFile(dir, QStringLiteral("a.vkt"), file);
+    QCOMPARE(TUseVKTFile::HasMassRecords(path), expected);
+    TRecordList records;
+    (void)TUseVKTFile::ReadFile(path, records);
+    QCOMPARE(std::any_of(records.begin(), records.end(),
+                         [](const TItemVKKT &r) { return r.RecordFlag == 1; }),
+             expected);
+    QVERIFY(!TUseVKTFile::HasMassRecords(dir.filePath(QStringLiteral("none.vkt"))));
 }
 
 void TestUseVktFile::impossibleDateNamesTheFileAndKeepsWhatWasRead()

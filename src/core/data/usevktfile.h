@@ -26,6 +26,9 @@ public:
     // impossible date gives a Failure naming the file; the records read before it stay. Reads
     // through a buffer, never the whole file at once; the file is not changed.
     static TResult ReadFile(const QString &path, TRecordList &records);
+    // Whether ReadFile would give a record flagged as a mass record (RecordFlag 1), told from the
+    // record headers alone and stopping at the first one. False for a missing or unreadable file.
+    static bool HasMassRecords(const QString &path);
 
     // The decoded text of each condition for the frame, in order. A condition reaching past the
     // frame gives "?????" and the conditions after it stay empty; StopByte 0 means "to the end";
