@@ -15,9 +15,9 @@ int main(int argc, char **argv)
     const QStringList files = Bench::DataFiles();
 
     size_t floorRecords = 0;
-    const double floorMs = Bench::BestOf(3, [&] { floorRecords = Bench::FloorRead(files).size(); });
+    const double floorMs = Bench::FloorReadMs(files, &floorRecords);
     size_t records = 0;
-    const double readMs = Bench::BestOf(3, [&] { records = Bench::ReadAndDecode(project, files); });
+    const double readMs = Bench::ReadAndDecodeMs(project, files, &records);
 
     std::printf("benchmark 1: read and decode %zu records (%zu file records) from %lld files\n",
                 records, floorRecords, static_cast<long long>(files.size()));

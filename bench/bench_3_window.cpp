@@ -61,8 +61,7 @@ int main(int argc, char **argv)
         }
     }
     size_t readRecords = 0;
-    const double readMs =
-        Bench::BestOf(3, [&] { readRecords = Bench::ReadAndDecode(project, files); });
+    const double readMs = Bench::ReadAndDecodeMs(project, files, &readRecords);
 
     std::printf("benchmark 3: data window \"Open\" of %zu records (%zu read by benchmark 1)\n",
                 records, readRecords);

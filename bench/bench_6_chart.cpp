@@ -23,8 +23,8 @@ int main(int argc, char **argv)
     // The first five files hold the first 100,000 records.
     const QStringList files = Bench::DataFiles().mid(0, 5);
 
-    std::vector<TRecordList> lists;
-    const double readMs = Bench::BestOf(3, [&] { lists = Bench::ReadLists(project, files); });
+    const double readMs = Bench::ReadAndDecodeMs(project, files);
+    std::vector<TRecordList> lists = Bench::ReadLists(project, files);
     auto part = std::make_shared<TRecordList>();
     for (TRecordList &list : lists)
         std::move(list.begin(), list.end(), std::back_inserter(*part));
@@ -32,14 +32,18 @@ int main(int argc, char **argv)
                             QStringLiteral("Info")};
 
     std::unique_ptr<TFormChart> chart;
-    const double plotMs = Bench::BestOf(3, [&] {
+    double plotMs = 1e300;
+    for (int run = 0; run < 3; ++run) {
         chart.reset();
+        QCoreApplication::processEvents();
+        const double start = Bench::CpuMs();
         chart = std::make_unique<TFormChart>(part, names);
         chart->show();
         chart->PlotCondition(1);
         chart->AkcShowAll->trigger();
         QCoreApplication::processEvents();
-    });
+        plotMs = std::min(plotMs, Bench::CpuMs() - start);
+    }
     const int points = int(chart->PointSeries->count());
 
     std::printf("benchmark 6: chart of \"Mass\" over %zu records, %d points\n", part->size(), points);

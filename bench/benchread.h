@@ -51,11 +51,34 @@ inline std::vector<TRecordList> ReadLists(const TItemProject &project, const QSt
     return lists;
 }
 
-inline size_t ReadAndDecode(const TItemProject &project, const QStringList &files)
+// Benchmark 1's time: the fastest of three runs of ReadLists; the records are freed outside the
+// time measured, as the floor's payloads are.
+inline double ReadAndDecodeMs(const TItemProject &project, const QStringList &files,
+                              size_t *count = nullptr)
 {
-    size_t count = 0;
-    for (const TRecordList &list : ReadLists(project, files))
-        count += list.size();
-    return count;
+    double best = 1e300;
+    for (int run = 0; run < 3; ++run) {
+        const double start = CpuMs();
+        const std::vector<TRecordList> lists = ReadLists(project, files);
+        best = std::min(best, CpuMs() - start);
+        if (count) {
+            *count = 0;
+            for (const TRecordList &list : lists)
+                *count += list.size();
+        }
+    }
+    return best;
+}
+
+inline double FloorReadMs(const QStringList &files, size_t *count)
+{
+    double best = 1e300;
+    for (int run = 0; run < 3; ++run) {
+        const double start = CpuMs();
+        const std::vector<QByteArray> payloads = FloorRead(files);
+        best = std::min(best, CpuMs() - start);
+        *count = payloads.size();
+    }
+    return best;
 }
 } // namespace Bench

@@ -73,6 +73,8 @@ private slots:
     void decodesConditions_data();
     void decodesConditions();
     void decodePartAddsInfoForWeighingRecords();
+    void decodePartGivesEachRecordItsOwnTexts_data();
+    void decodePartGivesEachRecordItsOwnTexts();
     void dataFilesOfAFolder();
 };
 
@@ -358,6 +360,35 @@ void TestUseVktFile::decodePartAddsInfoForWeighingRecords()
     TRecordList plain(1);
     QVERIFY(!TManagerDataVKT::DecodePart(project, plain));
     QCOMPARE(TManagerDataVKT::InfoText(2), QStringLiteral("Max"));
+}
+
+// A part is decoded record after record, a record sharing the texts of the one before it where
+// their bytes agree: every record must read as if decoded alone.
+void TestUseVktFile::decodePartGivesEachRecordItsOwnTexts_data()
+{
+    QTest::addColumn<QList<QByteArray>>("frames");
+    QTest::newRow("alike frames") << QList<QByteArray>{"ST,GS,12.5kg", "ST,GS,12.5kg", "ST,GS,12.6kg"};
+    QTest::newRow("a short frame between long ones")
+        << QList<QByteArray>{"ST,GS,12.5kg", "ST", "ST,GS,12.5kg", "ST,G"};
+    // "to the end" ranges change with the length even where the first bytes agree.
+    QTest::newRow("growing frames") << QList<QByteArray>{"ST,GS", "ST,GS,1", "ST,GS,12", "ST,GS,12"};
+    QTest::newRow("empty frames") << QList<QByteArray>{"", "ST,GS,12.5kg", "", ""};
+}
+
+void TestUseVktFile::decodePartGivesEachRecordItsOwnTexts()
+{
+    QFETCH(QList<QByteArray>, frames);
+    TItemProject project;
+    // State 0-1, a range past the short frames that stops decoding, an empty range, the tail in
+    // hexadecimal, the state again after the stop.
+    project.Conditions = conditionsOf({{0, 1, 0}, {3, 6, 0}, {5, 4, 0}, {6, 0, 1}, {0, 1, 0}});
+    TRecordList records(size_t(frames.size()));
+    for (qsizetype i = 0; i < frames.size(); ++i)
+        records[size_t(i)].FrameBytes = frames[i];
+    TManagerDataVKT::DecodePart(project, records);
+    for (qsizetype i = 0; i < frames.size(); ++i)
+        QCOMPARE(records[size_t(i)].Values,
+                 TUseVKTFile::DecodeRecord(frames[i], project.Conditions));
 }
 
 void TestUseVktFile::dataFilesOfAFolder()

@@ -78,12 +78,15 @@ bool TManagerDataVKT::DecodePart(const TItemProject &project, TRecordList &recor
 {
     const bool hasConditions = !project.Conditions.empty();
     bool info = false;
+    const TItemVKKT *previous = nullptr;
     for (TItemVKKT &record : records) {
         if (!hasConditions) {
             record.Values.clear();
             continue;
         }
-        record.Values = TUseVKTFile::DecodeRecord(record.FrameBytes, project.Conditions);
+        record.Values = TUseVKTFile::DecodeRecord(record.FrameBytes, project.Conditions, previous,
+                                                  record.RecordFlag == 1 ? 1 : 0);
+        previous = &record;
         if (record.RecordFlag == 1) {
             record.Values.append(InfoText(record.MassState));
             info = true;

@@ -240,25 +240,37 @@ bool TUseVKTFile::HasMassRecords(const QString &path)
 QStringList TUseVKTFile::DecodeRecord(const QByteArray &frame,
                                       const std::vector<std::unique_ptr<TItemCondition>> &conditions)
 {
+    return DecodeRecord(frame, conditions, nullptr, 0);
+}
+
+QStringList TUseVKTFile::DecodeRecord(const QByteArray &frame,
+                                      const std::vector<std::unique_ptr<TItemCondition>> &conditions,
+                                      const TItemVKKT *previous, int extra)
+{
     static const char kHexDigits[] = "0123456789ABCDEF";
     const std::array<QChar, 256> &narrow = narrowTable();
     const int length = int(frame.size());
     QStringList values;
-    // Room for the "Info" text a weighing record gets after its conditions.
-    values.reserve(qsizetype(conditions.size()) + 1);
+    values.reserve(qsizetype(conditions.size()) + extra);
     bool stopped = false;
-    for (const auto &condition : conditions) {
+    const int previousLength = previous ? int(previous->FrameBytes.size()) : -1;
+    bool previousStopped = previous == nullptr;
+    for (size_t k = 0; k < conditions.size(); ++k) {
+        const TItemCondition &condition = *conditions[k];
+        // Whether the previous record's decoding stopped here or before ("?????" and empties).
+        previousStopped = previousStopped ||
+                          (condition.StopByte != 0 && condition.StopByte >= previousLength);
         if (stopped) {
             values.append(QString());
             continue;
         }
-        if (condition->StopByte != 0 && condition->StopByte >= length) {
+        if (condition.StopByte != 0 && condition.StopByte >= length) {
             values.append(QStringLiteral("?????"));
             stopped = true;
             continue;
         }
-        const int start = condition->StartByte;
-        const int stop = condition->StopByte == 0 ? length - 1 : condition->StopByte;
+        const int start = condition.StartByte;
+        const int stop = condition.StopByte == 0 ? length - 1 : condition.StopByte;
         // A range that starts after its end (or before the frame) holds no bytes.
         if (start < 0 || start > stop) {
             values.append(QString());
@@ -266,13 +278,21 @@ QStringList TUseVKTFile::DecodeRecord(const QByteArray &frame,
         }
         const char *bytes = frame.constData() + start;
         const int count = stop - start + 1;
+        // The same bytes in the same range as the record before: its text is shared, not made
+        // again (a scale's state and unit rarely change from one frame to the next).
+        if (!previousStopped && qsizetype(k) < previous->Values.size() &&
+            (condition.StopByte != 0 || previousLength == length) &&
+            std::memcmp(previous->FrameBytes.constData() + start, bytes, size_t(count)) == 0) {
+            values.append(previous->Values.at(qsizetype(k)));
+            continue;
+        }
         QString text;
-        if (condition->CodeType == 0) {
+        if (condition.CodeType == 0) {
             text.resize(count);
             QChar *out = text.data();
             for (int i = 0; i < count; ++i)
                 out[i] = narrow[quint8(bytes[i])];
-        } else if (condition->CodeType == 1) {
+        } else if (condition.CodeType == 1) {
             text.resize(3 * count);
             QChar *out = text.data();
             for (int i = 0; i < count; ++i) {

@@ -36,4 +36,9 @@ public:
     // code page; 1: two upper-case hex digits and a blank a byte; any other: empty.
     static QStringList DecodeRecord(const QByteArray &frame,
                                     const std::vector<std::unique_ptr<TItemCondition>> &conditions);
+    // The same, sharing the texts of the previous record (decoded by the same conditions) where
+    // its frame holds the same bytes, and with room for extra texts after the conditions'.
+    static QStringList DecodeRecord(const QByteArray &frame,
+                                    const std::vector<std::unique_ptr<TItemCondition>> &conditions,
+                                    const TItemVKKT *previous, int extra);
 };
