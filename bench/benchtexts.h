@@ -1,5 +1,5 @@
-// The cell texts of a record read straight from its fields, without the table model: what the
-// grid and export benchmarks measure the model against.
+// The cell texts of a record read straight from its fields, the cheapest plain way, without the
+// table model: what the grid and export benchmarks measure the model against.
 #pragma once
 
 #include "data/itemvkkt.h"
@@ -27,8 +27,16 @@ public:
         case 0:
             return QString::number(r.Number);
         case 1:
-            return FLocale.toString(r.TimeStamp.date(), FDate);
+            // Neighbouring records share their day.
+            if (r.TimeStamp.date() != FLastDate) {
+                FLastDate = r.TimeStamp.date();
+                FLastDateText = FLocale.toString(FLastDate, FDate);
+            }
+            return FLastDateText;
         case 2:
+            if (FTime == QLatin1String("HH:mm:ss"))
+                return QString::asprintf("%02d:%02d:%02d", r.TimeStamp.time().hour(),
+                                         r.TimeStamp.time().minute(), r.TimeStamp.time().second());
             return FLocale.toString(r.TimeStamp.time(), FTime);
         default:
             return r.Values.value(column - 3);
@@ -39,5 +47,7 @@ private:
     QLocale FLocale;
     QString FDate;
     QString FTime;
+    mutable QDate FLastDate;
+    mutable QString FLastDateText;
 };
 } // namespace Bench

@@ -147,6 +147,21 @@ void TestUseVktFile::readsLayouts()
     QCOMPARE(got, expected);
     for (size_t i = 0; i < records.size(); ++i)
         QCOMPARE(records[i].ListIndex, qint32(i));
+
+    // The frames-only reading gives the same records without their file bytes.
+    TRecordList frames;
+    QVERIFY(TUseVKTFile::ReadFrames(path, frames).Ok());
+    QCOMPARE(frames.size(), records.size());
+    for (size_t i = 0; i < records.size(); ++i) {
+        QVERIFY(frames[i].RecordBytes.isEmpty());
+        QCOMPARE(frames[i].FrameBytes, records[i].FrameBytes);
+        QCOMPARE(frames[i].Number, records[i].Number);
+        QCOMPARE(frames[i].TimeStamp, records[i].TimeStamp);
+        QCOMPARE(frames[i].RecordFlag, records[i].RecordFlag);
+        QCOMPARE(frames[i].MassValue, records[i].MassValue);
+        QCOMPARE(frames[i].MassState, records[i].MassState);
+        QCOMPARE(frames[i].ListIndex, records[i].ListIndex);
+    }
 }
 
 void TestUseVktFile::mergesIntoARecordAlreadyInTheList()

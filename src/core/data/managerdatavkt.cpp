@@ -32,6 +32,11 @@ TResult TManagerDataVKT::ReadFile(const QString &path, TRecordList &records) con
     return FUseVKTFile.ReadFile(path, records);
 }
 
+TResult TManagerDataVKT::ReadFrames(const QString &path, TRecordList &records) const
+{
+    return FUseVKTFile.ReadFrames(path, records);
+}
+
 QStringList TManagerDataVKT::DecodeRecord(
     const QByteArray &frame, const std::vector<std::unique_ptr<TItemCondition>> &conditions) const
 {

@@ -140,6 +140,16 @@ bool stampValid(const char *b, int offset)
 
 TResult TUseVKTFile::ReadFile(const QString &path, TRecordList &records)
 {
+    return Read(path, records, true);
+}
+
+TResult TUseVKTFile::ReadFrames(const QString &path, TRecordList &records)
+{
+    return Read(path, records, false);
+}
+
+TResult TUseVKTFile::Read(const QString &path, TRecordList &records, bool recordBytes)
+{
     const QFileInfo info(path);
     if (!info.exists())
         return TResult::Success();
@@ -207,7 +217,8 @@ TResult TUseVKTFile::ReadFile(const QString &path, TRecordList &records)
                 continue;
             }
         }
-        record.RecordBytes = std::move(bytes);
+        if (recordBytes)
+            record.RecordBytes = std::move(bytes);
         if (indexed)
             lastOfNumber[record.Number] = records.size();
         records.push_back(std::move(record));
