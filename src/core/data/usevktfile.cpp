@@ -177,9 +177,19 @@ TResult TUseVKTFile::Read(const QString &path, TRecordList &records, bool record
 
     TBlockReader reader(file);
     TRecordFrame frame;
+    // After the first records the list is given room for the rest of the file at their average
+    // size, so that a large file is not moved from block to ever larger block as it grows.
+    const qint64 fileSize = file.size();
+    qint64 consumed = 0;
+    int counted = 0;
     while (frame.Next(reader)) {
         const int size = frame.Size();
         const int payloadStart = 4 + frame.HeaderSize;
+        consumed += size + TrailerSize;
+        if (++counted == 64 && fileSize > consumed) {
+            const qint64 rest = (fileSize - consumed) / (consumed / counted);
+            records.reserve(records.size() + size_t(rest + rest / 16 + 16));
+        }
         // The record's bytes, copied once and unmasked in place.
         QByteArray bytes(frame.Bytes, size);
         reader.Skip(size + TrailerSize);
@@ -299,12 +309,12 @@ QStringList TUseVKTFile::DecodeRecord(const QByteArray &frame,
         }
         QString text;
         if (condition.CodeType == 0) {
-            text.resize(count);
+            text = QString(count, Qt::Uninitialized);
             QChar *out = text.data();
             for (int i = 0; i < count; ++i)
                 out[i] = narrow[quint8(bytes[i])];
         } else if (condition.CodeType == 1) {
-            text.resize(3 * count);
+            text = QString(3 * count, Qt::Uninitialized);
             QChar *out = text.data();
             for (int i = 0; i < count; ++i) {
                 const quint8 b = quint8(bytes[i]);
