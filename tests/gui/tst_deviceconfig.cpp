@@ -1,5 +1,6 @@
 #include "app/formmainvkt.h"
 #include "config/confimage.h"
+#include "config/confwrite.h"
 #include "config/formdeviceconfig.h"
 #include "config/frameconf.h"
 #include "config/managerdevsettings.h"
@@ -24,6 +25,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
@@ -88,7 +90,7 @@ class TstDeviceConfig : public QObject
         });
     }
 
-    static QString WriteError() { return TFormDeviceConfig::WriteErrorText(); }
+    static QString WriteError() { return TConfWrite::FailedText(); }
 
 private slots:
     void init()
@@ -211,7 +213,10 @@ private slots:
         QCOMPARE(FMessages.first(),
                  QStringLiteral("Podczas zapisu ustawień wystąpił błąd! Ponów próbę zapisu."));
         QCOMPARE(form->FindItem(303)->text(1), QStringLiteral("25 [ms]"));
-        QVERIFY(!form->Link().WriteError());
+        // Shown once: the next polling pass does not bring it back.
+        QSignalSpy pass(&form->Link(), &TVkktTrans::OwnerNotify);
+        QTRY_VERIFY_WITH_TIMEOUT(!pass.isEmpty(), 5000);
+        QCOMPARE(FMessages, QStringList{WriteError()});
     }
 
     void lostConnectionAndBack()
@@ -290,7 +295,7 @@ private slots:
         s.DeviceIsTcp = true;
         s.DeviceAddress = QStringLiteral("127.0.0.1");
         s.DevicePort = QStringLiteral("1");
-        TManagerProgSettings::Instance().SaveSettings();
+        QVERIFY(TManagerProgSettings::Instance().SaveSettings());
         TFormMainVKT::SetDeviceConfigRunner(
             [](QWidget *parent) { TFormDeviceConfig::Execute(parent); });
         {

@@ -2,7 +2,9 @@
 
 #include "climainlink.h"
 #include "clioptions.h"
+#include "config/confimage.h"
 #include "config/confparameters.h"
+#include "config/confwrite.h"
 #include "config/managerdevsettings.h"
 #include "config/vktconfstructure.h"
 #include "helper/errorreport.h"
@@ -19,6 +21,19 @@ int fail(const QString &text)
 {
     TErrorReport::ReportError(text);
     return 1;
+}
+
+// A version without a configuration layout has nothing to show or save: refused, not taken as
+// an empty or default configuration.
+bool hasLayout(QString *error)
+{
+    const int version = TManagerDevSettings::Instance().Info().VersionNumber;
+    if (TConfImage::CanDecode(version))
+        return true;
+    *error = QStringLiteral("the recorder's firmware version %1 has no known configuration "
+                            "layout; its configuration cannot be read")
+                 .arg(version);
+    return false;
 }
 
 // Builds the parameter tree for the version read and fills its value texts.
@@ -88,41 +103,28 @@ void printTree(bool json)
     }
 }
 
+// The write through the one write path; a refusal carries its message.
 bool queueWrite(TVkktTrans &link, TConfParameters::TWrite write, QString *error)
 {
-    switch (write) {
-    case TConfParameters::TWrite::Configuration:
-        if (!link.QueueConfigurationWrite()) {
-            *error = QStringLiteral("the recorder's firmware version %1 cannot be written")
-                         .arg(TManagerDevSettings::Instance().Info().VersionNumber);
-            return false;
-        }
-        return true;
-    case TConfParameters::TWrite::Network:
-        link.QueueNetworkWrite();
-        return true;
-    case TConfParameters::TWrite::FileNumber:
-        link.QueueFileNumberWrite();
-        return true;
-    case TConfParameters::TWrite::SetClock:
-        link.QueueSetClock();
-        return true;
-    default:
-        *error = QStringLiteral("this parameter is not written to the recorder");
-        return false;
-    }
+    const TResult sent = TConfWrite::Queue(link, write);
+    if (!sent.Ok())
+        *error = sent.Message();
+    return sent.Ok();
 }
 } // namespace
 
 namespace CliCommands {
 int Read(const TCliOptions &options)
 {
-    TCliMainLink link(options.TimeoutSeconds);
+    TCliMainLink link(options.TimeoutSeconds, options.Verbose);
     QString error;
     if (!link.Read(&error))
         return fail(error);
     buildTree();
+    // The identification was read: it is printed whatever follows.
     printTree(options.Json);
+    if (!hasLayout(&error))
+        return fail(error);
     return 0;
 }
 
@@ -130,11 +132,12 @@ int SaveConfig(const TCliOptions &options)
 {
     if (options.Output.isEmpty())
         return fail(QStringLiteral("save-config wants --output FILE.cvkt"));
-    TCliMainLink link(options.TimeoutSeconds);
+    TCliMainLink link(options.TimeoutSeconds, options.Verbose);
     QString error;
-    if (!link.Read(&error))
+    if (!link.Read(&error) || !hasLayout(&error))
         return fail(error);
-    return TManagerDevSettings::Instance().SaveToFile(options.Output) ? 0 : 1;
+    const TResult saved = TManagerDevSettings::Instance().SaveToFile(options.Output);
+    return saved ? 0 : fail(saved.Message());
 }
 
 int LoadConfig(const TCliOptions &options)
@@ -144,12 +147,18 @@ int LoadConfig(const TCliOptions &options)
     const QString file = options.Positional.first();
     if (!QFileInfo(file).isFile())
         return fail(QStringLiteral("no such file: %1").arg(file));
-    TCliMainLink link(options.TimeoutSeconds);
+    TManagerDevSettings &m = TManagerDevSettings::Instance();
+    // A refused file never reaches the recorder: it is checked before the link is opened.
+    const TResult checked = m.CheckFile(file);
+    if (!checked)
+        return fail(checked.Message());
+    TCliMainLink link(options.TimeoutSeconds, options.Verbose);
     QString error;
-    if (!link.Read(&error))
+    if (!link.Read(&error) || !hasLayout(&error))
         return fail(error);
-    if (!TManagerDevSettings::Instance().LoadFromFile(file))
-        return 1;
+    const TResult loaded = m.LoadFromFile(file);
+    if (!loaded)
+        return fail(loaded.Message());
     if (!link.Write([](TVkktTrans &l, QString *e) {
             return queueWrite(l, TConfParameters::TWrite::Configuration, e);
         }, &error))
@@ -166,14 +175,14 @@ int Set(const TCliOptions &options)
     if (!ok)
         return fail(QStringLiteral("NODE is a parameter number such as 300, not '%1'")
                         .arg(options.Positional.at(0)));
-    TCliMainLink link(options.TimeoutSeconds);
+    TCliMainLink link(options.TimeoutSeconds, options.Verbose);
     QString error;
     if (!link.Read(&error))
         return fail(error);
     buildTree();
     TManagerDevSettings &m = TManagerDevSettings::Instance();
     const TConfRoot *root = m.Structure().FindNode(node);
-    if (!root || node < 300)
+    if (!root || !TConfParameters::IsEditable(m.Conf(), node))
         return fail(QStringLiteral("the recorder (version %1) has no parameter %2")
                         .arg(m.Info().VersionNumber)
                         .arg(node));
@@ -191,7 +200,7 @@ int Set(const TCliOptions &options)
 
 int SetClock(const TCliOptions &options)
 {
-    TCliMainLink link(options.TimeoutSeconds);
+    TCliMainLink link(options.TimeoutSeconds, options.Verbose);
     QString error;
     if (!link.Read(&error))
         return fail(error);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "helper/result.h"
 #include "itemprogsettings.h"
 
 #include <functional>
@@ -19,10 +20,12 @@ public:
     const TValueList &Languages() const { return FLanguages; }
     int LanguageId() const { return FLanguageId; }
 
-    void LoadSettings();
-    bool SaveSettings();
+    // Reads the file when it exists; a file that cannot be read leaves the settings as they were.
+    // Reading never changes the file.
+    TResult LoadSettings();
+    TResult SaveSettings();
     // Switches every window and the string table to the language, records it and saves.
-    bool SetLanguage(int languageId);
+    TResult SetLanguage(int languageId);
 
     // The language dispatcher registers itself here; without one only the number is recorded.
     using TLanguageSwitch = std::function<void(int languageId)>;

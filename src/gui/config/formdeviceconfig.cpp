@@ -1,6 +1,7 @@
 #include "formdeviceconfig.h"
 
 #include "config/confimage.h"
+#include "config/confwrite.h"
 #include "config/managerdevsettings.h"
 #include "config/vktconfstructure.h"
 #include "frameconf.h"
@@ -104,6 +105,8 @@ TFormDeviceConfig::TFormDeviceConfig(QWidget *parent) : QDialog(parent)
     TManagerDevSettings &devices = TManagerDevSettings::Instance();
     FLink = new TVkktTrans(devices.Conf(), devices.Info(), this);
     connect(FLink, &TVkktTrans::OwnerNotify, this, &TFormDeviceConfig::Refresh);
+    connect(FLink, &TVkktTrans::ConfigurationRead, this, [this] { FConfigRead = true; });
+    connect(FLink, &TVkktTrans::WriteFailed, this, [this] { FWriteFailed = true; });
     RetranslateUi();
     ShowOffline();
 }
@@ -119,11 +122,6 @@ void TFormDeviceConfig::Execute(QWidget *parent)
 {
     TFormDeviceConfig form(parent);
     form.exec();
-}
-
-QString TFormDeviceConfig::WriteErrorText()
-{
-    return QStringLiteral("Podczas zapisu ustawień wystąpił błąd! Ponów próbę zapisu.");
 }
 
 void TFormDeviceConfig::CreateActions()
@@ -187,12 +185,12 @@ void TFormDeviceConfig::FormPaint()
 
 void TFormDeviceConfig::AkcPortSettingsExecute()
 {
-    FLink->ReconnectTimer()->stop();
+    FLink->HoldReconnect();
     FLink->Disconnect();
     ShowOffline();
     if (TFormComPortSettings::Execute(this))
         FLink->ApplySerialSettings();
-    FLink->ReconnectTimer()->start();
+    FLink->ResumeReconnect();
 }
 
 void TFormDeviceConfig::akcCreateConfFrameExecute()
@@ -201,14 +199,15 @@ void TFormDeviceConfig::akcCreateConfFrameExecute()
     if (!item)
         return;
     const int id = item->data(0, NodeRole).toInt();
-    if (id > 299 && id == FCurrentFrameId && FFrame)
+    const bool parameter = TConfParameters::EditorOf(id) != TConfParameters::TEditor::None;
+    if (parameter && id == FCurrentFrameId && FFrame)
         return;
     if (FFrame && FFrame->Busy())
         return;
     delete FFrame;
     FFrame = nullptr;
     FCurrentFrameId = NoFrameId;
-    if (id <= 299)
+    if (!parameter)
         return;
     FFrame = new TFrameConf(paConf, *FLink, TManagerDevSettings::Instance().Conf(), id);
     paConf->layout()->addWidget(FFrame);
@@ -243,14 +242,14 @@ void TFormDeviceConfig::Refresh()
     UpdateTreeTexts();
 
     FCurrentFrameId = NoFrameId;
-    if (FLink->ConfigRead()) {
-        FLink->ClearConfigRead();
+    if (FConfigRead) {
+        FConfigRead = false;
         akcCreateConfFrameExecute();
     }
     TFrameConf::CloseNotice();
-    if (FLink->WriteError()) {
-        FLink->ClearWriteError();
-        ShowError(WriteErrorText());
+    if (FWriteFailed) {
+        FWriteFailed = false;
+        ShowError(TConfWrite::FailedText());
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "config/confparameters.h"
+
 #include <QDialog>
 
 class QAction;
@@ -24,9 +26,6 @@ public:
 
     // Shows the window modally.
     static void Execute(QWidget *parent);
-
-    // The written-back error, shown in Polish in every language.
-    static QString WriteErrorText();
 
     TVkktTrans &Link() const { return *FLink; }
     TFrameConf *CurrentFrame() const { return FFrame; }
@@ -75,7 +74,8 @@ private:
     void UpdateTreeTexts();
     void CentreInfoPanel();
     void ShowSavingNotice();
-    void WriteConfiguration();
+    // Sends the block through the one write path; tells the user when it was refused.
+    void WriteConfiguration(TConfParameters::TWrite write = TConfParameters::TWrite::Configuration);
     void ResumePolling();
     void RetranslateUi();
 
@@ -84,4 +84,7 @@ private:
     int FCurrentFrameId = 100;
     bool FFirstPaint = true;
     bool FNoSerialPort = false;
+    // Set by the link's signals, taken at the next refresh after a polling pass.
+    bool FConfigRead = false;
+    bool FWriteFailed = false;
 };
