@@ -9,9 +9,10 @@
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    TItemProject project;
-    if (!Bench::LoadProject(project))
+    Bench::TSetup setup;
+    if (!setup.Ok)
         return 2;
+    const TItemProject &project = setup.Project;
     const QStringList files = Bench::DataFiles();
 
     size_t floorRecords = 0;

@@ -64,17 +64,6 @@ TRun best(const QStringList &arguments, int runs)
     return result;
 }
 
-bool sameBytes(const QString &a, const QString &b, qint64 *size)
-{
-    QFile fa(a), fb(b);
-    if (!fa.open(QIODevice::ReadOnly) || !fb.open(QIODevice::ReadOnly) || fa.size() != fb.size())
-        return false;
-    *size = fa.size();
-    while (!fa.atEnd())
-        if (fa.read(1 << 20) != fb.read(1 << 20))
-            return false;
-    return true;
-}
 } // namespace
 
 int main(int argc, char **argv)
@@ -96,7 +85,7 @@ int main(int argc, char **argv)
         return 1;
     }
     qint64 size = 0;
-    const bool same = sameBytes(cliOut, floorOut, &size);
+    const bool same = Bench::SameBytes(cliOut, floorOut, &size);
     std::printf("benchmark 2: vkt-cli decode to CSV, %lld files; outputs %s (%.1f MB)\n",
                 static_cast<long long>(files.size()), same ? "identical" : "DIFFER", size / 1e6);
     Bench::Note("floor (mapped files, one buffer), processor time", floor.Ms, "ms");

@@ -6,11 +6,9 @@
 
 #include "data/datasourcevkt.h"
 #include "data/formdata.h"
-#include "helper/programfolder.h"
 
 #include <QApplication>
 #include <QTableView>
-#include <QTemporaryDir>
 
 namespace {
 void openFolder(TFormData &window)
@@ -26,11 +24,10 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    QTemporaryDir programFolder;
-    TProgramFolder::SetPathForTests(programFolder.path());
-    TItemProject project;
-    if (!Bench::LoadProject(project))
+    Bench::TSetup setup;
+    if (!setup.Ok)
         return 2;
+    TItemProject &project = setup.Project;
     const QStringList files = Bench::DataFiles();
 
     double startRss = 0;

@@ -40,16 +40,6 @@ bool floorCsv(const TRecordList &records, int columns, const QString &path)
     return file.write(buffer) == buffer.size();
 }
 
-bool sameBytes(const QString &a, const QString &b)
-{
-    QFile fa(a), fb(b);
-    if (!fa.open(QIODevice::ReadOnly) || !fb.open(QIODevice::ReadOnly) || fa.size() != fb.size())
-        return false;
-    while (!fa.atEnd())
-        if (fa.read(1 << 20) != fb.read(1 << 20))
-            return false;
-    return true;
-}
 
 // The growth of the peak resident set while the model is written as a workbook.
 double xlsxPeakGrowth(const TDataSourceVKT &model, const QString &path, double *ms)
@@ -70,9 +60,10 @@ double xlsxPeakGrowth(const TDataSourceVKT &model, const QString &path, double *
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    TItemProject project;
-    if (!Bench::LoadProject(project))
+    Bench::TSetup setup;
+    if (!setup.Ok)
         return 2;
+    const TItemProject &project = setup.Project;
     auto all = std::make_shared<TRecordList>();
     bool info = false;
     // Each file read into a list of its own, as the data window reads them, then one part.
@@ -92,7 +83,7 @@ int main(int argc, char **argv)
         if (!r.Ok())
             std::printf("%s\n", qPrintable(r.Message()));
     });
-    const bool same = sameBytes(writerOut, floorOut);
+    const bool same = Bench::SameBytes(writerOut, floorOut);
     QFile::remove(writerOut);
     QFile::remove(floorOut);
 

@@ -6,22 +6,19 @@
 
 #include "data/datasourcevkt.h"
 #include "data/formdata.h"
-#include "helper/programfolder.h"
 
 #include <QApplication>
 #include <QScrollBar>
 #include <QTableView>
-#include <QTemporaryDir>
 
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    QTemporaryDir programFolder;
-    TProgramFolder::SetPathForTests(programFolder.path());
-    TItemProject project;
-    if (!Bench::LoadProject(project))
+    Bench::TSetup setup;
+    if (!setup.Ok)
         return 2;
+    TItemProject &project = setup.Project;
     (void)Bench::DataFiles();
     // One part of all the records.
     project.SplitData = 1000000;

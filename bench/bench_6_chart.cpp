@@ -4,22 +4,19 @@
 #include "benchread.h"
 
 #include "chart/formchart.h"
-#include "helper/programfolder.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QLineSeries>
-#include <QTemporaryDir>
 
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    QTemporaryDir programFolder;
-    TProgramFolder::SetPathForTests(programFolder.path());
-    TItemProject project;
-    if (!Bench::LoadProject(project))
+    Bench::TSetup setup;
+    if (!setup.Ok)
         return 2;
+    TItemProject &project = setup.Project;
     // The first five files hold the first 100,000 records.
     const QStringList files = Bench::DataFiles().mid(0, 5);
 

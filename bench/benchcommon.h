@@ -3,6 +3,7 @@
 #pragma once
 
 #include "data/managerdatavkt.h"
+#include "helper/programfolder.h"
 #include "projects/itemproject.h"
 #include "projects/managerprojects.h"
 
@@ -11,6 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QString>
+#include <QTemporaryDir>
 
 #include <sys/resource.h>
 #include <time.h>
@@ -70,6 +72,33 @@ inline bool LoadProject(TItemProject &project)
         std::fprintf(stderr, "cannot read the project %s\n", qPrintable(ProjectFile()));
         return false;
     }
+    return true;
+}
+
+// A private program folder, so that nothing is written beside the executable, and the workload's
+// project.
+struct TSetup
+{
+    QTemporaryDir ProgramFolder;
+    TItemProject Project;
+    bool Ok = false;
+    TSetup()
+    {
+        TProgramFolder::SetPathForTests(ProgramFolder.path());
+        Ok = LoadProject(Project);
+    }
+};
+
+inline bool SameBytes(const QString &a, const QString &b, qint64 *size = nullptr)
+{
+    QFile fa(a), fb(b);
+    if (!fa.open(QIODevice::ReadOnly) || !fb.open(QIODevice::ReadOnly) || fa.size() != fb.size())
+        return false;
+    if (size)
+        *size = fa.size();
+    while (!fa.atEnd())
+        if (fa.read(1 << 20) != fb.read(1 << 20))
+            return false;
     return true;
 }
 
