@@ -43,6 +43,7 @@ const char kUsage[] =
     "  --timeout S     give up when the recorder does not answer within S seconds (10; at\n"
     "                  most 86400)\n"
     "  --language L    language of captions and messages (en)\n"
+    "  --version       prints the version and exits\n"
     "\n"
     "Dates and times are ISO 8601 (2024-05-19T07:08:09). Exit status 0 on success; on any\n"
     "failure a message on stderr and a non-zero status.\n";
@@ -73,6 +74,10 @@ int main(int argc, char *argv[])
         args.at(1) == QLatin1String("help")) {
         QTextStream(stdout) << kUsage;
         return args.size() < 2 ? 2 : 0;
+    }
+    if (args.at(1) == QLatin1String("--version")) {
+        QTextStream(stdout) << "vkt-cli " << VKT_VERSION_TEXT << "\n";
+        return 0;
     }
     const auto command = kCommands.find(args.at(1));
     if (command == kCommands.end()) {
