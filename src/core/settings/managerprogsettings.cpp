@@ -4,6 +4,8 @@
 #include "helper/inixml.h"
 #include "helper/programfolder.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 namespace {
@@ -52,7 +54,20 @@ void TManagerProgSettings::LoadSettings()
         return;
     TIniXml ini(FSettingsFileName);
     if (!ini.Error().isEmpty()) {
-        TErrorReport::ReportError(ini.Error());
+        // Left where it is, the broken file would fail every later save as well, and what the
+        // user changes from now on would be lost. It is kept, never deleted or overwritten.
+        const QString fault = ini.Error();
+        const QString keptAs = KeptAsName(FSettingsFileName);
+        if (QFile::rename(FSettingsFileName, keptAs))
+            TErrorReport::ReportError(
+                tr("The settings file %1 cannot be read: %2\n\nIt has been kept as %3, and the "
+                   "program starts with new settings.")
+                    .arg(QDir::toNativeSeparators(FSettingsFileName), fault,
+                         QFileInfo(keptAs).fileName()));
+        else
+            TErrorReport::ReportError(
+                tr("The settings file %1 cannot be read: %2").arg(
+                    QDir::toNativeSeparators(FSettingsFileName), fault));
         return;
     }
     TItemProgSettings &s = *FSettings;
@@ -71,6 +86,14 @@ void TManagerProgSettings::LoadSettings()
     s.DevBIpPort = quint16(ini.ReadInteger(QStringLiteral("DEV_B/IP_PORT")));
     if (!ini.Error().isEmpty())
         TErrorReport::ReportError(ini.Error());
+}
+
+QString TManagerProgSettings::KeptAsName(const QString &fileName)
+{
+    QString name = fileName + QStringLiteral(".broken");
+    for (int n = 2; QFileInfo::exists(name); ++n)
+        name = fileName + QStringLiteral(".broken-%1").arg(n);
+    return name;
 }
 
 bool TManagerProgSettings::SaveSettings()

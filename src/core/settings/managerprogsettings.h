@@ -2,6 +2,8 @@
 
 #include "itemprogsettings.h"
 
+#include <QCoreApplication>
+
 #include <functional>
 #include <memory>
 
@@ -9,6 +11,7 @@
 // chosen language, kept in vkt_conf.xml in the program folder.
 class TManagerProgSettings final
 {
+    Q_DECLARE_TR_FUNCTIONS(TManagerProgSettings)
 public:
     static TManagerProgSettings &Instance();
     // Tests only: drops the single manager so that the next Instance() starts afresh.
@@ -19,7 +22,11 @@ public:
     const TValueList &Languages() const { return FLanguages; }
     int LanguageId() const { return FLanguageId; }
 
+    // A settings file that cannot be read is put aside under a new name (see KeptAsName) and
+    // reported once; the program goes on with defaults and a fresh file.
     void LoadSettings();
+    // The free name beside the file under which a broken settings file is kept.
+    static QString KeptAsName(const QString &fileName);
     bool SaveSettings();
     // Switches every window and the string table to the language, records it and saves.
     bool SetLanguage(int languageId);

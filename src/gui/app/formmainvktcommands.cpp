@@ -51,7 +51,7 @@ bool TFormMainVKT::CloseChildWindowsBeforeDeleting()
 {
     if (MdiArea()->subWindowList().isEmpty())
         return true;
-    if (!AskQuestion(TFormResources::Text("strtxtFormMainVKT_015")))
+    if (!AskDestructiveQuestion(TFormResources::Text("strtxtFormMainVKT_015")))
         return false;
     CloseAllChildren();
     // A child window may refuse to close; its project must then stay.
@@ -82,7 +82,7 @@ void TFormMainVKT::akcDeleteCategoryExecute()
         return;
     if (!CloseChildWindowsBeforeDeleting())
         return;
-    if (!AskQuestion(TFormResources::Text("strtxtFormMainVKT_012").arg(caption)))
+    if (!AskDestructiveQuestion(TFormResources::Text("strtxtFormMainVKT_012").arg(caption)))
         return;
     if (TManagerProjects::Instance().RemoveCategory(categoryId))
         RefreshProjectTree();
@@ -99,7 +99,7 @@ void TFormMainVKT::AkcDeleteProjectExecute()
     const int categoryId = project->CategoryId;
     if (!CloseChildWindowsBeforeDeleting())
         return;
-    if (!AskQuestion(TFormResources::Text("strtxtFormMainVKT_014").arg(name)))
+    if (!AskDestructiveQuestion(TFormResources::Text("strtxtFormMainVKT_014").arg(name)))
         return;
     if (TManagerProjects::Instance().RemoveProject(categoryId, name))
         RefreshProjectTree();
@@ -193,9 +193,9 @@ void TFormMainVKT::AkcExportProjectExecute()
         return;
     // These two texts are the same in every language.
     if (TManagerProjects::ExportProjects(projects, folder))
-        ShowInformation(QStringLiteral("Eksport zakończony pomyśnie!"));
+        ShowInformation(tr("Export completed successfully!"));
     else
-        ShowError(QStringLiteral("Podczas eksportu wystąpił błąd"));
+        ShowError(tr("An error occurred during the export."));
 }
 
 void TFormMainVKT::ackAboutExecute()

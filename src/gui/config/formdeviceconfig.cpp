@@ -62,6 +62,13 @@ TFormDeviceConfig::TFormDeviceConfig(QWidget *parent) : QDialog(parent)
     VSTreeConfig->header()->setStretchLastSection(true);
     VSTreeConfig->setColumnWidth(0, 400);
     VSTreeConfig->setAlternatingRowColors(true);
+    LblNoLayout = new QLabel(PaBackGroung);
+    LblNoLayout->setObjectName(QStringLiteral("LblNoLayout"));
+    LblNoLayout->setWordWrap(true);
+    LblNoLayout->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    LblNoLayout->setTextFormat(Qt::PlainText);
+    LblNoLayout->setMargin(16);
+    LblNoLayout->hide();
     paConf = new QWidget(PaBackGroung);
     paConf->setObjectName(QStringLiteral("paConf"));
     paConf->setFixedWidth(ConfPanelWidth);
@@ -70,6 +77,7 @@ TFormDeviceConfig::TFormDeviceConfig(QWidget *parent) : QDialog(parent)
     auto *background = new QHBoxLayout(PaBackGroung);
     background->setContentsMargins(0, 0, 0, 0);
     background->addWidget(VSTreeConfig, 1);
+    background->addWidget(LblNoLayout, 1);
     background->addWidget(paConf);
 
     // The body keeps its place while the background panel is hidden, so the bar stays on top.
@@ -104,6 +112,12 @@ TFormDeviceConfig::TFormDeviceConfig(QWidget *parent) : QDialog(parent)
     TManagerDevSettings &devices = TManagerDevSettings::Instance();
     FLink = new TVkktTrans(devices.Conf(), devices.Info(), this);
     connect(FLink, &TVkktTrans::OwnerNotify, this, &TFormDeviceConfig::Refresh);
+    // A connection refused or a port that cannot be opened ends the attempt at once; the link
+    // goes on retrying on its own.
+    connect(FLink, &TVkktTrans::LinkError, this, [this] {
+        if (!FLink->Online())
+            ShowOffline();
+    });
     RetranslateUi();
     ShowOffline();
 }
@@ -123,7 +137,7 @@ void TFormDeviceConfig::Execute(QWidget *parent)
 
 QString TFormDeviceConfig::WriteErrorText()
 {
-    return QStringLiteral("Podczas zapisu ustawień wystąpił błąd! Ponów próbę zapisu.");
+    return tr("An error occurred while writing the settings! Try writing them again.");
 }
 
 void TFormDeviceConfig::CreateActions()
@@ -180,7 +194,7 @@ void TFormDeviceConfig::FormPaint()
     const TItemProgSettings &s = TManagerProgSettings::Instance().Settings();
     // A TCP link needs no COM port name.
     if (s.DeviceIsTcp || !s.DeviceComPort.isEmpty())
-        FLink->Connect(true);
+        StartConnecting();
     else
         AkcPortSettingsExecute();
 }
@@ -192,7 +206,17 @@ void TFormDeviceConfig::AkcPortSettingsExecute()
     ShowOffline();
     if (TFormComPortSettings::Execute(this))
         FLink->ApplySerialSettings();
-    FLink->ReconnectTimer()->start();
+    // The user is waiting for the recorder: try now rather than at the next retry. A failed
+    // attempt arms the reconnect timer, which keeps trying every 5000 ms.
+    StartConnecting();
+}
+
+void TFormDeviceConfig::StartConnecting()
+{
+    FConnecting = true;
+    ShowInfo(tr("Connecting…"));
+    if (!FLink->Connect(true))
+        ShowOffline();
 }
 
 void TFormDeviceConfig::akcCreateConfFrameExecute()
@@ -227,6 +251,7 @@ void TFormDeviceConfig::Refresh()
         ShowOffline();
         return;
     }
+    FConnecting = false;
     PaBackGroung->show();
     paInfo->hide();
     SetOnlineActions(true);
@@ -239,6 +264,13 @@ void TFormDeviceConfig::Refresh()
         devices.UpdateTreeTexts();
         FillTree();
     }
+    if (VSTreeConfig->topLevelItemCount() == 0) {
+        ShowNoLayout(version);
+        return;
+    }
+    LblNoLayout->hide();
+    VSTreeConfig->show();
+    paConf->show();
     devices.UpdateTreeTexts();
     UpdateTreeTexts();
 
@@ -256,13 +288,45 @@ void TFormDeviceConfig::Refresh()
 
 void TFormDeviceConfig::ShowOffline()
 {
+    FConnecting = false;
+    ShowInfo(qtTrId("strtxtFormDeviceConfig_001"));
+}
+
+void TFormDeviceConfig::ShowInfo(const QString &text)
+{
     PaBackGroung->hide();
     SetOnlineActions(false);
-    paInfo->setText(qtTrId("strtxtFormDeviceConfig_001"));
+    paInfo->setText(text);
     paInfo->show();
     paInfo->raise();
     CentreInfoPanel();
     TFrameConf::CloseNotice();
+}
+
+void TFormDeviceConfig::ShowNoLayout(int version)
+{
+    // Nothing of the configuration can be read or written, but the user should still learn
+    // which recorder answered.
+    TManagerDevSettings &devices = TManagerDevSettings::Instance();
+    QStringList lines = {tr("The configuration of this recorder cannot be edited: this program "
+                            "knows no configuration layout for firmware version %1.")
+                             .arg(version),
+                         QString()};
+    static const char *const captions[] = {
+        QT_TRID_NOOP("strtxtManagerDevSettings_018"), QT_TRID_NOOP("strtxtManagerDevSettings_019"),
+        QT_TRID_NOOP("strtxtManagerDevSettings_020"), QT_TRID_NOOP("strtxtManagerDevSettings_021"),
+        QT_TRID_NOOP("strtxtManagerDevSettings_022"), QT_TRID_NOOP("strtxtManagerDevSettings_023"),
+        QT_TRID_NOOP("strtxtManagerDevSettings_024")};
+    for (int id = 200; id <= 206; ++id)
+        lines << QStringLiteral("%1: %2").arg(
+            qtTrId(captions[id - 200]),
+            TVKTConfStructure::ValueTextOf(id, devices.Conf(), devices.Info()));
+    LblNoLayout->setText(lines.join(QLatin1Char('\n')));
+    VSTreeConfig->hide();
+    paConf->hide();
+    LblNoLayout->show();
+    for (QAction *action : {akcSaveSettings, akcLoadConfigFromFile, akcSetToDefault})
+        action->setEnabled(false);
 }
 
 void TFormDeviceConfig::SetOnlineActions(bool enabled)
@@ -290,6 +354,7 @@ void TFormDeviceConfig::FillTree()
         }
     }
     VSTreeConfig->expandAll();
+    VSTreeConfig->resizeColumnToContents(0);
 }
 
 void TFormDeviceConfig::UpdateTreeTexts()
@@ -343,7 +408,7 @@ void TFormDeviceConfig::RetranslateUi()
     OpenDialog->setWindowTitle(tr("Select configuration file..."));
     OpenDialog->setNameFilter(filter);
     if (!paInfo->isHidden())
-        paInfo->setText(qtTrId("strtxtFormDeviceConfig_001"));
+        paInfo->setText(FConnecting ? tr("Connecting…") : qtTrId("strtxtFormDeviceConfig_001"));
 }
 
 void TFormDeviceConfig::changeEvent(QEvent *event)

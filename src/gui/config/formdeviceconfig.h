@@ -25,7 +25,7 @@ public:
     // Shows the window modally.
     static void Execute(QWidget *parent);
 
-    // The written-back error, shown in Polish in every language.
+    // The error shown when the recorder reports a failed write.
     static QString WriteErrorText();
 
     TVkktTrans &Link() const { return *FLink; }
@@ -39,6 +39,8 @@ public:
     QTreeWidget *VSTreeConfig = nullptr;
     QWidget *paConf = nullptr;
     QLabel *paInfo = nullptr;
+    // Shown in place of the tree for a firmware version without a configuration layout.
+    QLabel *LblNoLayout = nullptr;
     QFileDialog *siSaveDialogList = nullptr;
     QFileDialog *OpenDialog = nullptr;
     QAction *AkcPortSettings = nullptr;
@@ -70,6 +72,10 @@ private:
     void CreateFileDialogs();
     void FormPaint();
     void ShowOffline();
+    // Connects at once and shows "Connecting…" until the first pass of replies or a failure.
+    void StartConnecting();
+    void ShowInfo(const QString &text);
+    void ShowNoLayout(int version);
     void SetOnlineActions(bool enabled);
     void FillTree();
     void UpdateTreeTexts();
@@ -84,4 +90,5 @@ private:
     int FCurrentFrameId = 100;
     bool FFirstPaint = true;
     bool FNoSerialPort = false;
+    bool FConnecting = false;
 };

@@ -79,6 +79,10 @@ TFrameConf::TFrameConf(QWidget *parent, TVkktTrans &link, TVKTConf &conf, int no
 
     GroupBoxButton = new QGroupBox(this);
     GroupBoxButton->setObjectName(QStringLiteral("GroupBoxButton"));
+    LblCaption = new QLabel(GroupBoxButton);
+    LblCaption->setObjectName(QStringLiteral("LblCaption"));
+    LblCaption->setWordWrap(true);
+    LblCaption->setFont(bold);
     btnOk = new QPushButton(GroupBoxButton);
     btnOk->setObjectName(QStringLiteral("btnOk"));
     RichEdtInfo = new QTextEdit(this);
@@ -97,6 +101,7 @@ TFrameConf::TFrameConf(QWidget *parent, TVkktTrans &link, TVKTConf &conf, int no
 
     auto *box = new QVBoxLayout(GroupBoxButton);
     box->setContentsMargins(EditorLeft, 10, 10, 10);
+    box->addWidget(LblCaption);
     if (FEditor) {
         FEditor->setParent(GroupBoxButton);
         FEditor->setFixedWidth(EditorWidth);
@@ -242,7 +247,7 @@ void TFrameConf::akcOkExecute()
     const TConfParameters::TResult result = TConfParameters::Store(FConf, FNodeId, text);
     if (!result.Ok()) {
         const QString message =
-            TConfParameters::ErrorText(result.Error, GroupBoxButton->title().trimmed());
+            TConfParameters::ErrorText(result.Error, LblCaption->text());
         if (result.Error == TConfParameters::TError::TooManyBytes)
             ShowWarning(message);
         else
@@ -320,8 +325,7 @@ void TFrameConf::RetranslateUi()
 {
     const TFrameConfNode *node = TFrameConfNode::Find(FNodeId);
     PaHead->setText(node ? node->GroupText() : QString());
-    GroupBoxButton->setTitle(node ? QStringLiteral(" %1 ").arg(node->CaptionText()) : QString());
-    GroupBoxButton->setToolTip(node ? node->CaptionText() : QString());
+    LblCaption->setText(node ? node->CaptionText() : QString());
     RichEdtInfo->setPlainText(node ? node->HelpLines().join(QLatin1Char('\n')) : QString());
     akcOk->setText(tr("OK"));
     akcOk->setToolTip(tr("Save"));
