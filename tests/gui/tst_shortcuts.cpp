@@ -62,7 +62,10 @@ QStringList pressEach(QWidget *window, int &pressed)
                 opened->reject();
         });
         closer.start();
+        // A window's shortcuts reach it only while it is the active window.
         window->activateWindow();
+        if (!QTest::qWaitForWindowActive(window))
+            dead << s.Caption + QStringLiteral(" (window not active)");
         QTest::keySequence(window, s.Keys);
         ++pressed;
         closer.stop();

@@ -35,6 +35,7 @@ private slots:
     {
         TErrorReport::SetHandler({});
         TFormAppMessages::SetTestHook({});
+        TManagerProjects::ReleaseInstance();
         TProgramFolder::SetPathForTests(QString());
     }
 
@@ -92,7 +93,7 @@ private slots:
                 category->Name = QStringLiteral("Scales");
                 category->Path = projects.CreateCategoryFolder(category->Name);
                 projects.Categories.push_back(std::move(category));
-                QVERIFY(projects.SaveCategories());
+                QVERIFY2(projects.SaveCategories(), qPrintable(errors.join(" / ")));
                 QVERIFY(TManagerProgSettings::Instance().SetLanguage(3));
             }
             QCOMPARE(errors.size(), 1);
@@ -104,6 +105,7 @@ private slots:
             TIniXml ini(settings);
             QCOMPARE(ini.ReadInteger("GENERAL/LANG"), 3);
             TManagerProjects::ReleaseInstance();
+            TManagerProgSettings::ReleaseInstance();
             QDir(dir.filePath("Projects")).removeRecursively();
         }
         QCOMPARE(readAll(dir.filePath("vkt_conf.xml.broken")), content);

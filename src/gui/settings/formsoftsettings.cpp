@@ -33,17 +33,17 @@ TFormSoftSettings::TFormSoftSettings(QWidget *parent)
     seDevBIpPort->setRange(1, 65535);
     FNetworkForm = new QFormLayout(FNetwork);
     FNetworkForm->addRow(chbDevBIsTCP);
-    FNetworkForm->addRow(QString(), edtDevBIpAddress);
-    FNetworkForm->addRow(QString(), seDevBIpPort);
+    FNetworkForm->addRow(new QLabel(FNetwork), edtDevBIpAddress);
+    FNetworkForm->addRow(new QLabel(FNetwork), seDevBIpPort);
 
     FCom = new QGroupBox(page);
     CmbDevBComPort = new QComboBox(FCom);
     cmbDevBBaudRate = new QComboBox(FCom);
     cmbDevBStopBits = new QComboBox(FCom);
     FComForm = new QFormLayout(FCom);
-    FComForm->addRow(QString(), CmbDevBComPort);
-    FComForm->addRow(QString(), cmbDevBBaudRate);
-    FComForm->addRow(QString(), cmbDevBStopBits);
+    FComForm->addRow(new QLabel(FCom), CmbDevBComPort);
+    FComForm->addRow(new QLabel(FCom), cmbDevBBaudRate);
+    FComForm->addRow(new QLabel(FCom), cmbDevBStopBits);
 
     auto *pageLayout = new QVBoxLayout(page);
     pageLayout->addWidget(FNetwork);
