@@ -17,6 +17,7 @@ install(FILES packaging/man/vkt-cli.1 packaging/man/vkt-sim.1
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME vkt)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "VKT")
 set(CPACK_PACKAGE_CONTACT "VKT Software <support@vkt.invalid>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Configuration and recorded data of the VKT recorder")

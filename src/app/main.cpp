@@ -5,6 +5,7 @@
 #include "ui/widgetbinding.h"
 
 #include <QApplication>
+#include <QIcon>
 
 #include <cstdio>
 #include <cstring>
@@ -19,6 +20,9 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("VKT Software"));
     QApplication::setOrganizationName(QStringLiteral("VKT"));
+    // The desktop entry and icon of an installed program.
+    QGuiApplication::setDesktopFileName(QStringLiteral("vkt"));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("vkt")));
     RegisterWidgetBindings();
     TErrorReport::SetHandler([](const QString &text) { ShowError(text); });
     TFormMainVKT::SetDeviceConfigRunner(

@@ -30,6 +30,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QLabel>
 #include <QMdiArea>
 #include <QProcess>
 #include <QPushButton>
@@ -142,7 +143,8 @@ std::unique_ptr<TFormDeviceConfig> openConfiguration(int node)
     auto form = std::make_unique<TFormDeviceConfig>();
     form->resize(1200, 720);
     form->show();
-    QTest::qWaitFor([&] { return form->VSTreeConfig->topLevelItemCount() > 0; }, 10000);
+    if (!QTest::qWaitFor([&] { return form->VSTreeConfig->topLevelItemCount() > 0; }, 10000))
+        gLog << "the configuration window did not connect\n";
     if (QTreeWidgetItem *item = form->FindItem(node))
         form->VSTreeConfig->setCurrentItem(item);
     QTest::qWait(300);
@@ -203,7 +205,8 @@ int run(const QString &language, bool all)
             QTest::qWait(300);
             save(form.get(), QStringLiteral("configuration-connecting"));
             sim.Process.kill();
-            QTest::qWaitFor([&] { return !form->PaBackGroung->isVisible(); }, 10000);
+            if (!QTest::qWaitFor([&] { return !form->PaBackGroung->isVisible(); }, 10000))
+                gLog << "the lost connection was not shown\n";
             save(form.get(), QStringLiteral("configuration-lost"));
         }
     }
@@ -215,7 +218,8 @@ int run(const QString &language, bool all)
             TFormDeviceConfig form;
             form.resize(1200, 720);
             form.show();
-            QTest::qWaitFor([&] { return form.LblNoLayout->isVisible(); }, 10000);
+            if (!QTest::qWaitFor([&] { return form.LblNoLayout->isVisible(); }, 10000))
+                gLog << "the unknown version was not shown\n";
             save(&form, QStringLiteral("configuration-unknown-version"));
         }
         saveModal(QStringLiteral("about"), [&] { TFormAbout::Execute(&main); });
