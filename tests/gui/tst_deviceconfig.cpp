@@ -14,6 +14,7 @@
 #include "ui/formappmessages.h"
 #include "ui/forminfosave.h"
 #include "ui/formresources.h"
+#include "ui/widgetbinding.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -93,6 +94,7 @@ class TstDeviceConfig : public QObject
     static QString WriteError() { return TFormDeviceConfig::WriteErrorText(); }
 
 private slots:
+    void initTestCase() { RegisterWidgetBindings(); }
     void init()
     {
         FDir = std::make_unique<QTemporaryDir>();
@@ -223,6 +225,19 @@ private slots:
             QTRY_COMPARE_WITH_TIMEOUT(form.paInfo->text(), after, withinMs);
             QVERIFY(form.paInfo->isVisible());
         }
+    }
+
+    // Confirming the link settings while connected: the old connection is dropped and the window
+    // says it is connecting, not that the connection was lost.
+    void confirmedPortSettingsReconnectAtOnce()
+    {
+        TSimProcess sim;
+        std::unique_ptr<TFormDeviceConfig> form;
+        QVERIFY(Open(sim, form, {QStringLiteral("--firmware"), QStringLiteral("43")}));
+        answerModal<TFormComPortSettings>([](TFormComPortSettings *d) { d->btnOk->click(); });
+        form->AkcPortSettings->trigger();
+        QCOMPARE(form->paInfo->text(), QStringLiteral("Connecting…"));
+        QTRY_VERIFY_WITH_TIMEOUT(form->PaBackGroung->isVisible(), 3000);
     }
 
     // A firmware version without a configuration layout: the window says so in place of the

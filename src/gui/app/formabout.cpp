@@ -97,7 +97,7 @@ void TFormAbout::RetranslateUi()
         QString::fromLatin1(__DATE__).simplified(), QStringLiteral("MMM d yyyy"));
     FDetails->setText(QStringList{QStringLiteral("VKT Software"),
                                   tr("Version %1").arg(THelpFunctions::ProgramVersionText()),
-                                  tr("Built on %1").arg(QLocale().toString(built, QLocale::LongFormat)),
+                                  tr("Built on %1").arg(built.toString(Qt::ISODate)),
                                   tr("Qt version %1").arg(QString::fromLatin1(qVersion()))}
                           .join(QLatin1Char('\n')));
     FBtnOk->setText(tr("Ok"));

@@ -213,10 +213,14 @@ void TFormDeviceConfig::AkcPortSettingsExecute()
 
 void TFormDeviceConfig::StartConnecting()
 {
+    // Connecting drops a connection still open, which reports itself lost on the way: the state
+    // is shown after that.
+    if (!FLink->Connect(true)) {
+        ShowOffline();
+        return;
+    }
     FConnecting = true;
     ShowInfo(tr("Connecting…"));
-    if (!FLink->Connect(true))
-        ShowOffline();
 }
 
 void TFormDeviceConfig::akcCreateConfFrameExecute()
@@ -354,7 +358,9 @@ void TFormDeviceConfig::FillTree()
         }
     }
     VSTreeConfig->expandAll();
+    // Room for the longest caption, with a gap before the values; the user may still resize it.
     VSTreeConfig->resizeColumnToContents(0);
+    VSTreeConfig->setColumnWidth(0, VSTreeConfig->columnWidth(0) + 24);
 }
 
 void TFormDeviceConfig::UpdateTreeTexts()
