@@ -7,7 +7,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev qt6-serialport-dev qt6-charts-dev
   qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n
   libgl-dev libxkbcommon-dev libvulkan-dev libxlsxwriter-dev
-  xvfb xauth socat
+  xvfb xauth socat python3 python3-openpyxl
 )
 
 missing=()

@@ -675,6 +675,38 @@
         <source>Active</source>
         <translation>Aktiv</translation>
     </message>
+    <message>
+        <source>The table could not be written to %1: %2</source>
+        <translation>Die Tabelle konnte nicht nach %1 geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>The spreadsheet %1 could not be written: %2</source>
+        <translation>Die Tabellenkalkulationsdatei %1 konnte nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>The spreadsheet %1 could not be written: no room for its data</source>
+        <translation>Die Tabellenkalkulationsdatei %1 konnte nicht geschrieben werden: kein Platz für die Daten</translation>
+    </message>
+    <message>
+        <source>%1: the table can be written as txt, csv or xlsx only.</source>
+        <translation>%1: Die Tabelle kann nur als txt, csv oder xlsx geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>The table could not be written to stdout.</source>
+        <translation>Die Tabelle konnte nicht auf die Standardausgabe geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>The spreadsheet %1 could not be written.</source>
+        <translation>Die Tabellenkalkulationsdatei %1 konnte nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>The table could not be written.</source>
+        <translation>Die Tabelle konnte nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>A spreadsheet can only be written to a file.</source>
+        <translation>Eine Tabellenkalkulationsdatei kann nur in eine Datei geschrieben werden.</translation>
+    </message>
 </context>
 <context>
     <name>TConfParameters</name>
@@ -1137,6 +1169,137 @@
     </message>
 </context>
 <context>
+    <name>TFormProjects</name>
+    <message>
+        <source>Id: </source>
+        <translation>Id: </translation>
+    </message>
+    <message>
+        <source>Active Id: </source>
+        <translation>Aktive Id: </translation>
+    </message>
+    <message>
+        <source>Managing projects</source>
+        <translation>Projektverwaltung</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Column No.</source>
+        <translation>Spaltenanzahl</translation>
+    </message>
+    <message>
+        <source>Set condition</source>
+        <translation>Bedingung festlegen</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Umbenennen</translation>
+    </message>
+    <message>
+        <source>Rename condition</source>
+        <translation>Bedingung umbenennen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Delete condition</source>
+        <translation>Bedingung löschen</translation>
+    </message>
+    <message>
+        <source>Previous frame</source>
+        <translation>Vorheriger Rahmen</translation>
+    </message>
+    <message>
+        <source>Next frame</source>
+        <translation>Nächster Rahmen</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Testen</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Save project</source>
+        <translation>Projekt speichern</translation>
+    </message>
+    <message>
+        <source>Set custom condition</source>
+        <translation>Eigene Bedingung festlegen</translation>
+    </message>
+    <message>
+        <source>Conditions</source>
+        <translation>Bedingungen</translation>
+    </message>
+    <message>
+        <source>Value [ASCII]</source>
+        <translation>Wert [ASCII]</translation>
+    </message>
+    <message>
+        <source>Value [HEX]</source>
+        <translation>Wert [HEX]</translation>
+    </message>
+    <message>
+        <source>Start byte</source>
+        <translation>Startbyte</translation>
+    </message>
+    <message>
+        <source>Stop byte</source>
+        <translation>Endbyte</translation>
+    </message>
+    <message>
+        <source>Number from VKT</source>
+        <translation>Nummer aus VKT</translation>
+    </message>
+    <message>
+        <source>Date from VKT</source>
+        <translation>Datum aus VKT</translation>
+    </message>
+    <message>
+        <source>Time from VKT</source>
+        <translation>Uhrzeit aus VKT</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>Alle auswählen</translation>
+    </message>
+    <message>
+        <source>Deselect all</source>
+        <translation>Alle abwählen</translation>
+    </message>
+    <message>
+        <source>Podział danych</source>
+        <translation>Datenaufteilung</translation>
+    </message>
+    <message>
+        <source>Wartości graniczne</source>
+        <translation>Grenzwerte</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Optionen</translation>
+    </message>
+    <message>
+        <source>Select the file donwloaded from VKT device...</source>
+        <translation>Wählen Sie die vom VKT-Gerät heruntergeladene Datei...</translation>
+    </message>
+    <message>
+        <source>Files vkt</source>
+        <translation>VKT-Dateien</translation>
+    </message>
+    <message>
+        <source>The category &quot;%1&quot; cannot be found; the project has not been saved.</source>
+        <translation>Die Kategorie „%1“ wurde nicht gefunden; das Projekt wurde nicht gespeichert.</translation>
+    </message>
+</context>
+<context>
     <name>TFormSetName</name>
     <message>
         <source>Name</source>
@@ -1292,6 +1455,17 @@ Sie wurde als %3 aufbewahrt, und das Programm startet mit neuen Einstellungen.</
     <message>
         <source>The name is too long (%1 characters): a name may hold at most %2 characters.</source>
         <translation>Der Name ist zu lang (%1 Zeichen): Ein Name darf höchstens %2 Zeichen haben.</translation>
+    </message>
+</context>
+<context>
+    <name>TUseVKTFile</name>
+    <message>
+        <source>The data file %1 cannot be read: %2</source>
+        <translation>Die Datendatei %1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>The data file %1 holds a record (number %2) with an impossible date; the file was read up to it.</source>
+        <translation>Die Datendatei %1 enthält einen Datensatz (Nummer %2) mit einem unmöglichen Datum; die Datei wurde bis dorthin gelesen.</translation>
     </message>
 </context>
 </TS>

@@ -675,6 +675,38 @@
         <source>Active</source>
         <translation>Active</translation>
     </message>
+    <message>
+        <source>The table could not be written to %1: %2</source>
+        <translation>The table could not be written to %1: %2</translation>
+    </message>
+    <message>
+        <source>The spreadsheet %1 could not be written: %2</source>
+        <translation>The spreadsheet %1 could not be written: %2</translation>
+    </message>
+    <message>
+        <source>The spreadsheet %1 could not be written: no room for its data</source>
+        <translation>The spreadsheet %1 could not be written: no room for its data</translation>
+    </message>
+    <message>
+        <source>%1: the table can be written as txt, csv or xlsx only.</source>
+        <translation>%1: the table can be written as txt, csv or xlsx only.</translation>
+    </message>
+    <message>
+        <source>The table could not be written to stdout.</source>
+        <translation>The table could not be written to stdout.</translation>
+    </message>
+    <message>
+        <source>The spreadsheet %1 could not be written.</source>
+        <translation>The spreadsheet %1 could not be written.</translation>
+    </message>
+    <message>
+        <source>The table could not be written.</source>
+        <translation>The table could not be written.</translation>
+    </message>
+    <message>
+        <source>A spreadsheet can only be written to a file.</source>
+        <translation>A spreadsheet can only be written to a file.</translation>
+    </message>
 </context>
 <context>
     <name>TConfParameters</name>
@@ -1137,6 +1169,137 @@
     </message>
 </context>
 <context>
+    <name>TFormProjects</name>
+    <message>
+        <source>Id: </source>
+        <translation>Id: </translation>
+    </message>
+    <message>
+        <source>Active Id: </source>
+        <translation>Active Id: </translation>
+    </message>
+    <message>
+        <source>Managing projects</source>
+        <translation>Managing projects</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Column No.</source>
+        <translation>Column No.</translation>
+    </message>
+    <message>
+        <source>Set condition</source>
+        <translation>Set condition</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Rename</translation>
+    </message>
+    <message>
+        <source>Rename condition</source>
+        <translation>Rename condition</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Delete condition</source>
+        <translation>Delete condition</translation>
+    </message>
+    <message>
+        <source>Previous frame</source>
+        <translation>Previous frame</translation>
+    </message>
+    <message>
+        <source>Next frame</source>
+        <translation>Next frame</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Save project</source>
+        <translation>Save project</translation>
+    </message>
+    <message>
+        <source>Set custom condition</source>
+        <translation>Set custom condition</translation>
+    </message>
+    <message>
+        <source>Conditions</source>
+        <translation>Conditions</translation>
+    </message>
+    <message>
+        <source>Value [ASCII]</source>
+        <translation>Value [ASCII]</translation>
+    </message>
+    <message>
+        <source>Value [HEX]</source>
+        <translation>Value [HEX]</translation>
+    </message>
+    <message>
+        <source>Start byte</source>
+        <translation>Start byte</translation>
+    </message>
+    <message>
+        <source>Stop byte</source>
+        <translation>Stop byte</translation>
+    </message>
+    <message>
+        <source>Number from VKT</source>
+        <translation>Number from VKT</translation>
+    </message>
+    <message>
+        <source>Date from VKT</source>
+        <translation>Date from VKT</translation>
+    </message>
+    <message>
+        <source>Time from VKT</source>
+        <translation>Time from VKT</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>Select all</translation>
+    </message>
+    <message>
+        <source>Deselect all</source>
+        <translation>Deselect all</translation>
+    </message>
+    <message>
+        <source>Podział danych</source>
+        <translation>Data split</translation>
+    </message>
+    <message>
+        <source>Wartości graniczne</source>
+        <translation>Limit values</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Select the file donwloaded from VKT device...</source>
+        <translation>Select the file donwloaded from VKT device...</translation>
+    </message>
+    <message>
+        <source>Files vkt</source>
+        <translation>Files vkt</translation>
+    </message>
+    <message>
+        <source>The category &quot;%1&quot; cannot be found; the project has not been saved.</source>
+        <translation>The category &quot;%1&quot; cannot be found; the project has not been saved.</translation>
+    </message>
+</context>
+<context>
     <name>TFormSetName</name>
     <message>
         <source>Name</source>
@@ -1292,6 +1455,17 @@ It has been kept as %3, and the program starts with new settings.</translation>
     <message>
         <source>The name is too long (%1 characters): a name may hold at most %2 characters.</source>
         <translation>The name is too long (%1 characters): a name may hold at most %2 characters.</translation>
+    </message>
+</context>
+<context>
+    <name>TUseVKTFile</name>
+    <message>
+        <source>The data file %1 cannot be read: %2</source>
+        <translation>The data file %1 cannot be read: %2</translation>
+    </message>
+    <message>
+        <source>The data file %1 holds a record (number %2) with an impossible date; the file was read up to it.</source>
+        <translation>The data file %1 holds a record (number %2) with an impossible date; the file was read up to it.</translation>
     </message>
 </context>
 </TS>

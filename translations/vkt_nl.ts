@@ -675,6 +675,38 @@
         <source>Active</source>
         <translation>Actief</translation>
     </message>
+    <message>
+        <source>The table could not be written to %1: %2</source>
+        <translation>De tabel kon niet naar %1 worden geschreven: %2</translation>
+    </message>
+    <message>
+        <source>The spreadsheet %1 could not be written: %2</source>
+        <translation>Het rekenblad %1 kon niet worden geschreven: %2</translation>
+    </message>
+    <message>
+        <source>The spreadsheet %1 could not be written: no room for its data</source>
+        <translation>Het rekenblad %1 kon niet worden geschreven: geen ruimte voor de gegevens</translation>
+    </message>
+    <message>
+        <source>%1: the table can be written as txt, csv or xlsx only.</source>
+        <translation>%1: de tabel kan alleen als txt, csv of xlsx worden geschreven.</translation>
+    </message>
+    <message>
+        <source>The table could not be written to stdout.</source>
+        <translation>De tabel kon niet naar de standaarduitvoer worden geschreven.</translation>
+    </message>
+    <message>
+        <source>The spreadsheet %1 could not be written.</source>
+        <translation>Het rekenblad %1 kon niet worden geschreven.</translation>
+    </message>
+    <message>
+        <source>The table could not be written.</source>
+        <translation>De tabel kon niet worden geschreven.</translation>
+    </message>
+    <message>
+        <source>A spreadsheet can only be written to a file.</source>
+        <translation>Een rekenblad kan alleen naar een bestand worden geschreven.</translation>
+    </message>
 </context>
 <context>
     <name>TConfParameters</name>
@@ -1137,6 +1169,137 @@
     </message>
 </context>
 <context>
+    <name>TFormProjects</name>
+    <message>
+        <source>Id: </source>
+        <translation>Id: </translation>
+    </message>
+    <message>
+        <source>Active Id: </source>
+        <translation>Actieve Id: </translation>
+    </message>
+    <message>
+        <source>Managing projects</source>
+        <translation>Projecten beheren</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>Column No.</source>
+        <translation>Aantal kolommen</translation>
+    </message>
+    <message>
+        <source>Set condition</source>
+        <translation>Voorwaarde instellen</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Hernoemen</translation>
+    </message>
+    <message>
+        <source>Rename condition</source>
+        <translation>Voorwaarde hernoemen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Verwijderen</translation>
+    </message>
+    <message>
+        <source>Delete condition</source>
+        <translation>Voorwaarde verwijderen</translation>
+    </message>
+    <message>
+        <source>Previous frame</source>
+        <translation>Vorig frame</translation>
+    </message>
+    <message>
+        <source>Next frame</source>
+        <translation>Volgend frame</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Testen</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Opslaan</translation>
+    </message>
+    <message>
+        <source>Save project</source>
+        <translation>Project opslaan</translation>
+    </message>
+    <message>
+        <source>Set custom condition</source>
+        <translation>Eigen voorwaarde instellen</translation>
+    </message>
+    <message>
+        <source>Conditions</source>
+        <translation>Voorwaarden</translation>
+    </message>
+    <message>
+        <source>Value [ASCII]</source>
+        <translation>Waarde [ASCII]</translation>
+    </message>
+    <message>
+        <source>Value [HEX]</source>
+        <translation>Waarde [HEX]</translation>
+    </message>
+    <message>
+        <source>Start byte</source>
+        <translation>Startbyte</translation>
+    </message>
+    <message>
+        <source>Stop byte</source>
+        <translation>Eindbyte</translation>
+    </message>
+    <message>
+        <source>Number from VKT</source>
+        <translation>Nummer van VKT</translation>
+    </message>
+    <message>
+        <source>Date from VKT</source>
+        <translation>Datum van VKT</translation>
+    </message>
+    <message>
+        <source>Time from VKT</source>
+        <translation>Tijd van VKT</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>Alles selecteren</translation>
+    </message>
+    <message>
+        <source>Deselect all</source>
+        <translation>Alles deselecteren</translation>
+    </message>
+    <message>
+        <source>Podział danych</source>
+        <translation>Gegevens splitsen</translation>
+    </message>
+    <message>
+        <source>Wartości graniczne</source>
+        <translation>Grenswaarden</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opties</translation>
+    </message>
+    <message>
+        <source>Select the file donwloaded from VKT device...</source>
+        <translation>Selecteer het van het VKT-apparaat gedownloade bestand...</translation>
+    </message>
+    <message>
+        <source>Files vkt</source>
+        <translation>VKT-bestanden</translation>
+    </message>
+    <message>
+        <source>The category &quot;%1&quot; cannot be found; the project has not been saved.</source>
+        <translation>De categorie &quot;%1&quot; is niet gevonden; het project is niet opgeslagen.</translation>
+    </message>
+</context>
+<context>
     <name>TFormSetName</name>
     <message>
         <source>Name</source>
@@ -1292,6 +1455,17 @@ Het is bewaard als %3 en het programma start met nieuwe instellingen.</translati
     <message>
         <source>The name is too long (%1 characters): a name may hold at most %2 characters.</source>
         <translation>De naam is te lang (%1 tekens): een naam mag hoogstens %2 tekens bevatten.</translation>
+    </message>
+</context>
+<context>
+    <name>TUseVKTFile</name>
+    <message>
+        <source>The data file %1 cannot be read: %2</source>
+        <translation>Het gegevensbestand %1 kan niet worden gelezen: %2</translation>
+    </message>
+    <message>
+        <source>The data file %1 holds a record (number %2) with an impossible date; the file was read up to it.</source>
+        <translation>Het gegevensbestand %1 bevat een record (nummer %2) met een onmogelijke datum; het bestand is tot daar gelezen.</translation>
     </message>
 </context>
 </TS>

@@ -675,6 +675,38 @@
         <source>Active</source>
         <translation>Aktywny</translation>
     </message>
+    <message>
+        <source>The table could not be written to %1: %2</source>
+        <translation>Nie można zapisać tabeli do %1: %2</translation>
+    </message>
+    <message>
+        <source>The spreadsheet %1 could not be written: %2</source>
+        <translation>Nie można zapisać arkusza %1: %2</translation>
+    </message>
+    <message>
+        <source>The spreadsheet %1 could not be written: no room for its data</source>
+        <translation>Nie można zapisać arkusza %1: brak miejsca na dane</translation>
+    </message>
+    <message>
+        <source>%1: the table can be written as txt, csv or xlsx only.</source>
+        <translation>%1: tabelę można zapisać tylko jako txt, csv lub xlsx.</translation>
+    </message>
+    <message>
+        <source>The table could not be written to stdout.</source>
+        <translation>Nie można zapisać tabeli na standardowe wyjście.</translation>
+    </message>
+    <message>
+        <source>The spreadsheet %1 could not be written.</source>
+        <translation>Nie można zapisać arkusza %1.</translation>
+    </message>
+    <message>
+        <source>The table could not be written.</source>
+        <translation>Nie można zapisać tabeli.</translation>
+    </message>
+    <message>
+        <source>A spreadsheet can only be written to a file.</source>
+        <translation>Arkusz można zapisać tylko do pliku.</translation>
+    </message>
 </context>
 <context>
     <name>TConfParameters</name>
@@ -1137,6 +1169,137 @@
     </message>
 </context>
 <context>
+    <name>TFormProjects</name>
+    <message>
+        <source>Id: </source>
+        <translation>Id: </translation>
+    </message>
+    <message>
+        <source>Active Id: </source>
+        <translation>Aktywny Id: </translation>
+    </message>
+    <message>
+        <source>Managing projects</source>
+        <translation>Zarządzanie projektami</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>Column No.</source>
+        <translation>Liczba kolumn</translation>
+    </message>
+    <message>
+        <source>Set condition</source>
+        <translation>Ustaw warunek</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Zmień nazwę</translation>
+    </message>
+    <message>
+        <source>Rename condition</source>
+        <translation>Zmień nazwę warunku</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Usuń</translation>
+    </message>
+    <message>
+        <source>Delete condition</source>
+        <translation>Usuń warunek</translation>
+    </message>
+    <message>
+        <source>Previous frame</source>
+        <translation>Poprzednia ramka</translation>
+    </message>
+    <message>
+        <source>Next frame</source>
+        <translation>Następna ramka</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Testuj</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Zapisz</translation>
+    </message>
+    <message>
+        <source>Save project</source>
+        <translation>Zapisz projekt</translation>
+    </message>
+    <message>
+        <source>Set custom condition</source>
+        <translation>Ustaw warunek własny</translation>
+    </message>
+    <message>
+        <source>Conditions</source>
+        <translation>Warunki</translation>
+    </message>
+    <message>
+        <source>Value [ASCII]</source>
+        <translation>Wartość [ASCII]</translation>
+    </message>
+    <message>
+        <source>Value [HEX]</source>
+        <translation>Wartość [HEX]</translation>
+    </message>
+    <message>
+        <source>Start byte</source>
+        <translation>Bajt początkowy</translation>
+    </message>
+    <message>
+        <source>Stop byte</source>
+        <translation>Bajt końcowy</translation>
+    </message>
+    <message>
+        <source>Number from VKT</source>
+        <translation>Numer z VKT</translation>
+    </message>
+    <message>
+        <source>Date from VKT</source>
+        <translation>Data z VKT</translation>
+    </message>
+    <message>
+        <source>Time from VKT</source>
+        <translation>Czas z VKT</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>Zaznacz wszystkie</translation>
+    </message>
+    <message>
+        <source>Deselect all</source>
+        <translation>Odznacz wszystkie</translation>
+    </message>
+    <message>
+        <source>Podział danych</source>
+        <translation>Podział danych</translation>
+    </message>
+    <message>
+        <source>Wartości graniczne</source>
+        <translation>Wartości graniczne</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opcje</translation>
+    </message>
+    <message>
+        <source>Select the file donwloaded from VKT device...</source>
+        <translation>Wybierz plik pobrany z urządzenia VKT...</translation>
+    </message>
+    <message>
+        <source>Files vkt</source>
+        <translation>Pliki vkt</translation>
+    </message>
+    <message>
+        <source>The category &quot;%1&quot; cannot be found; the project has not been saved.</source>
+        <translation>Nie znaleziono kategorii „%1”; projekt nie został zapisany.</translation>
+    </message>
+</context>
+<context>
     <name>TFormSetName</name>
     <message>
         <source>Name</source>
@@ -1292,6 +1455,17 @@ Został zachowany jako %3, a program rozpoczyna pracę z nowymi ustawieniami.</t
     <message>
         <source>The name is too long (%1 characters): a name may hold at most %2 characters.</source>
         <translation>Nazwa jest za długa (znaków: %1): nazwa może mieć najwyżej %2 znaków.</translation>
+    </message>
+</context>
+<context>
+    <name>TUseVKTFile</name>
+    <message>
+        <source>The data file %1 cannot be read: %2</source>
+        <translation>Nie można odczytać pliku danych %1: %2</translation>
+    </message>
+    <message>
+        <source>The data file %1 holds a record (number %2) with an impossible date; the file was read up to it.</source>
+        <translation>Plik danych %1 zawiera rekord (numer %2) z niemożliwą datą; plik odczytano do tego miejsca.</translation>
     </message>
 </context>
 </TS>

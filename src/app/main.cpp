@@ -1,6 +1,7 @@
 #include "app/formmainvkt.h"
 #include "config/formdeviceconfig.h"
 #include "helper/errorreport.h"
+#include "projects/formprojects.h"
 #include "ui/formappmessages.h"
 #include "ui/widgetbinding.h"
 
@@ -24,6 +25,7 @@ int main(int argc, char *argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral("vkt"));
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("vkt")));
     RegisterWidgetBindings();
+    TFormProjects::RegisterWithMainWindow();
     TErrorReport::SetHandler([](const QString &text) { ShowError(text); });
     TFormMainVKT::SetDeviceConfigRunner(
         [](QWidget *parent) { TFormDeviceConfig::Execute(parent); });

@@ -303,21 +303,21 @@ private slots:
     {
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("value");
-        QTest::addColumn<double>("expected");
+        QTest::addColumn<QVariant>("expected"); // invalid: no number
         for (const char *loc : {"C", "de_DE"}) {
-            QTest::addRow("%s comma", loc) << loc << "12,5" << 12.5;
-            QTest::addRow("%s point", loc) << loc << "12.5" << 12.5;
-            QTest::addRow("%s negative", loc) << loc << "-3" << -3.0;
-            QTest::addRow("%s empty", loc) << loc << "" << -999.0;
-            QTest::addRow("%s text", loc) << loc << "abc" << -999.0;
-            QTest::addRow("%s two separators", loc) << loc << "1,2.3" << -999.0;
+            QTest::addRow("%s comma", loc) << loc << "12,5" << QVariant(12.5);
+            QTest::addRow("%s point", loc) << loc << "12.5" << QVariant(12.5);
+            QTest::addRow("%s negative", loc) << loc << "-3" << QVariant(-3.0);
+            QTest::addRow("%s empty", loc) << loc << "" << QVariant();
+            QTest::addRow("%s text", loc) << loc << "abc" << QVariant();
+            QTest::addRow("%s two separators", loc) << loc << "1,2.3" << QVariant();
         }
     }
     void numericValue()
     {
         QFETCH(QString, locale);
         QFETCH(QString, value);
-        QFETCH(double, expected);
+        QFETCH(QVariant, expected);
         QLocale::setDefault(QLocale(locale));
         TItemCondition source;
         source.Name = QStringLiteral("n");
@@ -327,7 +327,9 @@ private slots:
         source.NumericValue = 77;
         TItemCondition copy;
         copy.Assign(source);
-        QCOMPARE(copy.NumericValue, expected);
+        QCOMPARE(copy.NumericValue.has_value(), expected.isValid());
+        if (expected.isValid())
+            QCOMPARE(*copy.NumericValue, expected.toDouble());
         QCOMPARE(copy.Value, value);
         QCOMPARE(copy.StartByte, 3);
         QCOMPARE(copy.CodeType, 1);

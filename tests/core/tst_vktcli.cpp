@@ -150,7 +150,7 @@ void TestVktCli::downloadWritesNewestFirst()
     QVERIFY(sim.Start(ep, {QStringLiteral("--records"), QStringLiteral("3")}));
     TCliRun r = runCli(with(QStringLiteral("download"), sim.CliLink(ep),
                             {QStringLiteral("--all"), QStringLiteral("--format"),
-                             QStringLiteral("csv")}));
+                             QStringLiteral("csv"), QStringLiteral("--iso")}));
     QVERIFY2(r.Finished && r.ExitCode == 0, qPrintable(r.Err));
     // Received newest first, each new record put in front: the oldest ends up on top.
     const QString expected = QStringLiteral(
@@ -170,7 +170,7 @@ void TestVktCli::downloadToFileAsText()
     TCliRun r = runCli(with(QStringLiteral("download"), sim.CliLink(TSimProcess::Tcp),
                             {QStringLiteral("--from"), QStringLiteral("2024-01-01T08:00:30"),
                              QStringLiteral("--to"), QStringLiteral("2024-01-01T08:02:30"),
-                             QStringLiteral("--output"), file}));
+                             QStringLiteral("--output"), file, QStringLiteral("--iso")}));
     QVERIFY2(r.Finished && r.ExitCode == 0, qPrintable(r.Err));
     QFile f(file);
     QVERIFY(f.open(QIODevice::ReadOnly));
@@ -207,7 +207,7 @@ void TestVktCli::downloadDecodedByAProject()
     TSimProcess sim;
     QVERIFY(sim.Start(TSimProcess::Tcp, {QStringLiteral("--records"), QStringLiteral("2")}));
     TCliRun r = runCli(with(QStringLiteral("download"), sim.CliLink(TSimProcess::Tcp),
-                            {QStringLiteral("--all"), QStringLiteral("--project"),
+                            {QStringLiteral("--all"), QStringLiteral("--iso"), QStringLiteral("--project"),
                              dir.filePath(QStringLiteral("Projects/Scales/scale.pvkt"))}));
     QVERIFY2(r.Finished && r.ExitCode == 0, qPrintable(r.Err));
     QCOMPARE(r.Out, QStringLiteral("Date;Time;State;Mass;Unit\r\n"

@@ -10,4 +10,5 @@ int LoadConfig(const TCliOptions &options);
 int Set(const TCliOptions &options);
 int SetClock(const TCliOptions &options);
 int Download(const TCliOptions &options);
+int Decode(const TCliOptions &options);
 } // namespace CliCommands

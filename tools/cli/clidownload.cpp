@@ -1,32 +1,115 @@
 #include "clicommands.h"
 
+#include "clidata.h"
 #include "clioptions.h"
-#include "clitable.h"
 #include "data/itemvkkt.h"
-#include "data/usevktfile.h"
 #include "helper/errorreport.h"
 #include "helper/helpfunctions.h"
 #include "link/itemgetdata.h"
 #include "link/managerdevb.h"
 #include "link/vktdevbtrans.h"
 #include "projects/itemproject.h"
-#include "projects/managerprojects.h"
-#include "ui/formresources.h"
 
 #include <QEventLoop>
 #include <QFileInfo>
+#include <QTemporaryFile>
 #include <QTimer>
 
-#include <deque>
 #include <memory>
 
 namespace {
-using TRecords = std::deque<std::unique_ptr<TItemVKKT>>;
-
-QString caption(const char *key, const char *fallback)
+// The downloaded records, kept on disk as they arrive so that memory does not grow with their
+// number, and given back newest-inserted first: each record goes in front of those before it, as
+// the data window shows a download. Each record is its frame followed by a fixed footer, so the
+// file is read from its end backwards.
+class TRecordSpool final
 {
-    const QString text = TFormResources::Text(key);
-    return text.isEmpty() ? QString::fromLatin1(fallback) : text;
+public:
+    bool Open() { return FFile.open(); }
+
+    bool Append(const TItemVKKT &record)
+    {
+        QByteArray footer;
+        THelpFunctions::AppendLittleEndian(footer, record.Number, 4);
+        THelpFunctions::AppendLittleEndian(footer, record.RecordIndex, 4);
+        // The fields as the recorder gave them: a local time, kept clear of time-zone rules.
+        const QDate d = record.TimeStamp.date();
+        const QTime t = record.TimeStamp.time();
+        THelpFunctions::AppendLittleEndian(footer, d.year(), 2);
+        for (int v : {d.month(), d.day(), t.hour(), t.minute(), t.second(), 0})
+            footer.append(char(v));
+        THelpFunctions::AppendLittleEndian(footer, record.FrameBytes.size(), 4);
+        if (FFile.write(record.FrameBytes) != record.FrameBytes.size() ||
+            FFile.write(footer) != footer.size())
+            return false;
+        ++FCount;
+        return true;
+    }
+
+    qint64 Count() const { return FCount; }
+
+    // The next records from the back, at most n; false on a read error.
+    bool TakeFromBack(qint64 n, TRecordList &records)
+    {
+        if (FBack < 0) {
+            if (!FFile.flush())
+                return false;
+            FBack = FFile.size();
+        }
+        while (n-- > 0 && FBack > 0) {
+            if (FBack < kFooter || !FFile.seek(FBack - kFooter))
+                return false;
+            const QByteArray footer = FFile.read(kFooter);
+            if (footer.size() != kFooter)
+                return false;
+            const qint64 length = qint64(le(footer, 16, 4));
+            const qint64 start = FBack - kFooter - length;
+            if (start < 0 || !FFile.seek(start))
+                return false;
+            TItemVKKT r;
+            r.FrameBytes = FFile.read(length);
+            if (r.FrameBytes.size() != length)
+                return false;
+            r.Number = qint32(le(footer, 0, 4));
+            r.RecordIndex = qint32(le(footer, 4, 4));
+            r.TimeStamp = QDateTime(QDate(int(le(footer, 8, 2)), quint8(footer[10]), quint8(footer[11])),
+                                    QTime(quint8(footer[12]), quint8(footer[13]), quint8(footer[14])));
+            records.push_back(std::move(r));
+            FBack = start;
+        }
+        return true;
+    }
+
+private:
+    static constexpr qint64 kFooter = 20;
+
+    static quint64 le(const QByteArray &b, int offset, int width)
+    {
+        quint64 v = 0;
+        for (int i = width - 1; i >= 0; --i)
+            v = (v << 8) | quint8(b[offset + i]);
+        return v;
+    }
+
+    QTemporaryFile FFile;
+    qint64 FCount = 0;
+    qint64 FBack = -1;
+};
+
+// How many records a download will bring, when that can be told: all records of a recorder
+// counted down from the newest one's index, the last N, the newest one.
+qint64 expectedTotal(const TCliOptions &o, const TItemVKKT &first)
+{
+    switch (o.Mode) {
+    case TItemGetData::ModeAll:
+        return qint64(first.RecordIndex) + 1;
+    case TItemGetData::ModeLastCount:
+        return o.Count;
+    case 0:
+        return 1;
+    default:
+        return -1;
+    }
 }
 
 TItemGetData requestOf(const TCliOptions &o)
@@ -44,90 +127,14 @@ TItemGetData requestOf(const TCliOptions &o)
     return r;
 }
 
-QString dateText(const TItemVKKT &r)
-{
-    return r.TimeStamp.toString(QStringLiteral("yyyy-MM-dd"));
-}
-
-QString timeText(const TItemVKKT &r)
-{
-    return r.TimeStamp.toString(QStringLiteral("HH:mm:ss"));
-}
-
-bool loadProject(const QString &fileName, TItemProject &project, QString *error)
-{
-    const QFileInfo info(fileName);
-    if (!info.isFile()) {
-        *error = QStringLiteral("no such project file: %1").arg(fileName);
-        return false;
-    }
-    project.CategoryPath = info.absolutePath();
-    project.Name = info.fileName();
-    // A file that exists but cannot be read is reported through the error report and still
-    // counts as loaded: catch the report so that no download runs with an empty project.
-    QString reported;
-    const TErrorReport::THandler previous =
-        TErrorReport::SetHandler([&reported](const QString &text) { reported = text; });
-    TResultRec result;
-    TManagerProjects::Instance().LoadProject(project, true, result);
-    TErrorReport::SetHandler(previous);
-    if (!reported.isEmpty()) {
-        *error = reported;
-        return false;
-    }
-    if (!result.Ok) {
-        *error = result.Message.isEmpty() ? QStringLiteral("cannot read %1").arg(fileName)
-                                          : result.Message;
-        return false;
-    }
-    return true;
-}
-
-// The columns the data window shows for the project: the recorder fields it chooses, then one
-// column per condition (the frame in hexadecimal when it has none).
-void decodedTable(const TItemProject &project, const TRecords &records, TCliTable &table)
-{
-    QStringList header;
-    if (project.LpFromVkt)
-        header << caption("strtxtFormData_002", "Id");
-    if (project.DateFromVkt)
-        header << caption("strtxtFormData_003", "Date");
-    if (project.TimeFromVkt)
-        header << caption("strtxtFormData_004", "Time");
-    if (project.Conditions.empty())
-        header << caption("strtxtFormData_005", "Data [HEX]");
-    for (const auto &c : project.Conditions)
-        header << c->Name;
-    table.AddRow(header);
-    for (const auto &r : records) {
-        QStringList row;
-        if (project.LpFromVkt)
-            row << QString::number(r->Number);
-        if (project.DateFromVkt)
-            row << dateText(*r);
-        if (project.TimeFromVkt)
-            row << timeText(*r);
-        if (project.Conditions.empty())
-            row << THelpFunctions::BytesToHexText(r->FrameBytes);
-        r->Conditions.clear();
-        for (const auto &c : project.Conditions) {
-            auto copy = std::make_unique<TItemCondition>();
-            copy->Assign(*c);
-            r->Conditions.push_back(std::move(copy));
-        }
-        TUseVKTFile::DecodeRecord(*r);
-        for (const auto &c : r->Conditions)
-            row << c->Value;
-        table.AddRow(row);
-    }
-}
-
-// Connects device B, downloads and collects the records, newest in front. False with a message.
-bool download(const TCliOptions &options, TRecords &records, QString *error)
+// Connects device B, downloads and collects the records. False with a message.
+bool download(const TCliOptions &options, TRecordSpool &records, QString *error)
 {
     enum { TimedOut, Online, Finished, Failed };
     TVktDevBTrans &link = TManagerDevB::Instance().DevBTrans();
     QEventLoop loop;
+    TCliProgress progress;
+    qint64 total = -1;
     QTimer deadline;
     deadline.setSingleShot(true);
     QObject::connect(&deadline, &QTimer::timeout, &loop, [&loop] { loop.exit(TimedOut); });
@@ -142,12 +149,16 @@ bool download(const TCliOptions &options, TRecords &records, QString *error)
     QObject::connect(&link, &TVktDevBTrans::RecordNotify, &loop,
                      [&](int kind, const TItemVKKT *record) {
                          switch (kind) {
-                         case TVktDevBTrans::KindRecord: {
-                             auto copy = std::make_unique<TItemVKKT>();
-                             copy->Assign(*record);
-                             records.push_front(std::move(copy));
+                         case TVktDevBTrans::KindRecord:
+                             if (total < 0 && records.Count() == 0)
+                                 total = expectedTotal(options, *record);
+                             if (!records.Append(*record)) {
+                                 *error = QStringLiteral("the downloaded records cannot be kept "
+                                                         "in a temporary file");
+                                 loop.exit(Failed);
+                             }
+                             progress.Show(records.Count(), total);
                              break;
-                         }
                          case TVktDevBTrans::KindFinished:
                              loop.exit(Finished);
                              break;
@@ -185,32 +196,39 @@ int Download(const TCliOptions &options)
 {
     TItemProject project;
     QString error;
-    if (!options.Project.isEmpty() && !loadProject(options.Project, project, &error)) {
+    const TTableWriter::TFormat format = CliData::OutputFormat(options, &error);
+    if (format == TTableWriter::TFormat::None) {
+        TErrorReport::ReportError(error);
+        return 2;
+    }
+    if (!options.Project.isEmpty() && !CliData::LoadProject(options.Project, project, &error)) {
         TErrorReport::ReportError(error);
         return 1;
     }
-    TRecords records;
+    TRecordSpool records;
+    if (!records.Open()) {
+        TErrorReport::ReportError(QStringLiteral("no room for a temporary file"));
+        return 1;
+    }
     if (!download(options, records, &error)) {
         TErrorReport::ReportError(error);
         return 1;
     }
-    TCliTable table;
-    if (options.Project.isEmpty()) {
-        table.AddRow({caption("strtxtFormData_002", "Id"), caption("strtxtFormData_003", "Date"),
-                      caption("strtxtFormData_004", "Time"),
-                      caption("strtxtFormData_005", "Data [HEX]")});
-        for (const auto &r : records)
-            table.AddRow({QString::number(r->Number), dateText(*r), timeText(*r),
-                          THelpFunctions::BytesToHexText(r->FrameBytes)});
-    } else {
-        decodedTable(project, records, table);
-    }
-    const bool csv = options.Format.isEmpty()
-                         ? QFileInfo(options.Output).suffix().compare(QLatin1String("csv"),
-                                                                      Qt::CaseInsensitive) == 0
-                         : options.Format == QLatin1String("csv");
-    if (!table.Write(options.Output, csv, &error)) {
-        TErrorReport::ReportError(error);
+    // Device B brings no weighing records, so the table has no "Info" column.
+    TTableWriter writer(format);
+    TResult result = writer.Open(options.Output);
+    if (result.Ok())
+        result = CliData::WriteHeader(writer, project, false);
+    TRecordList batch;
+    bool read = true;
+    while (result.Ok() && (read = records.TakeFromBack(4096, batch)) && !batch.empty())
+        result = CliData::WriteRecords(writer, project, batch, false, options.Iso);
+    if (result.Ok() && !read)
+        result = TResult::Failure(QStringLiteral("the downloaded records cannot be read back"));
+    if (result.Ok())
+        result = CliData::FinishTable(writer, format, options);
+    if (!result.Ok()) {
+        TErrorReport::ReportError(result.Message());
         return 1;
     }
     return 0;

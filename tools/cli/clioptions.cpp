@@ -13,7 +13,7 @@ const QSet<QString> kValueOptions = {
     QStringLiteral("to"),
 };
 const QSet<QString> kFlags = {QStringLiteral("json"), QStringLiteral("newest"),
-                              QStringLiteral("all")};
+                              QStringLiteral("all"), QStringLiteral("iso")};
 
 QDateTime isoDateTime(const QString &text)
 {
@@ -54,6 +54,8 @@ bool TCliOptions::Parse(const QStringList &arguments, QString *error)
         if (kFlags.contains(name)) {
             if (name == QLatin1String("json")) {
                 Json = true;
+            } else if (name == QLatin1String("iso")) {
+                Iso = true;
             } else {
                 Mode = name == QLatin1String("all") ? 1 : 0;
                 ++modes;
@@ -97,7 +99,8 @@ bool TCliOptions::Parse(const QStringList &arguments, QString *error)
             Output = value;
         } else if (name == QLatin1String("format")) {
             Format = value.toLower();
-            ok = Format == QLatin1String("txt") || Format == QLatin1String("csv");
+            ok = Format == QLatin1String("txt") || Format == QLatin1String("csv") ||
+                 Format == QLatin1String("xlsx");
         } else if (name == QLatin1String("project")) {
             Project = value;
         } else if (name == QLatin1String("last")) {

@@ -18,6 +18,8 @@ struct TCliOptions
     QString StopBits = QStringLiteral("1");
 
     bool Json = false;
+    // Dates as yyyy-MM-dd and times as HH:mm:ss instead of the locale's formats.
+    bool Iso = false;
     QString Language = QStringLiteral("en");
     int TimeoutSeconds = 10;
     QString Output;

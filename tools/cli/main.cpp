@@ -31,13 +31,23 @@ const char kUsage[] =
     "  set-clock LINK\n"
     "      Sets the recorder's clock to this computer's clock.\n"
     "  download LINK [--newest | --all | --last N | --minutes M | --from T --to T]\n"
-    "           [--project FILE.pvkt] [--format txt|csv] [--output FILE]\n"
+    "           [--project FILE.pvkt] [--format txt|csv|xlsx] [--output FILE] [--iso]\n"
     "      Downloads records over device B (the newest one unless told otherwise) and writes\n"
-    "      them as the data window shows them, each newer record in front of the older:\n"
-    "      number, date, time and the frame in hexadecimal, or with --project the project's\n"
-    "      columns, one per condition. TXT separates cells with \";\", CSV also quotes every\n"
-    "      cell. The format follows --format, else the extension of --output. Without\n"
-    "      --output: stdout.\n"
+    "      them as the data window shows them, each record in front of those received before\n"
+    "      it: number, date, time and the frame in hexadecimal, or with --project the\n"
+    "      project's columns, one per condition.\n"
+    "  decode --project FILE.pvkt [--format txt|csv|xlsx] [--output FILE] [--iso] PATH...\n"
+    "      Decodes recorder data files by a project into one table, as the data window shows\n"
+    "      and exports them. A folder is read as the window's \"Open\" reads it (its *.vkt\n"
+    "      files, else its *.wag files, in name order); files are read in the order given. A\n"
+    "      file that cannot be read is named on stderr, the others are still written, and the\n"
+    "      exit status is 1.\n"
+    "\n"
+    "Tables: TXT separates cells with \";\"; CSV also quotes every cell and starts with a\n"
+    "UTF-8 byte-order mark; XLSX is a spreadsheet workbook with date, time and number cells\n"
+    "(a name ending in .xls is written as .xlsx). The format follows --format, else the\n"
+    "extension of --output, else TXT. Without --output TXT and CSV go to stdout. Dates and\n"
+    "times follow the locale, or ISO 8601 with --iso. On a terminal, stderr shows progress.\n"
     "\n"
     "Common options:\n"
     "  --timeout S     give up when the recorder does not answer within S seconds (10; at\n"
@@ -45,7 +55,7 @@ const char kUsage[] =
     "  --language L    language of captions and messages (en)\n"
     "  --version       prints the version and exits\n"
     "\n"
-    "Dates and times are ISO 8601 (2024-05-19T07:08:09). Exit status 0 on success; on any\n"
+    "--from and --to take ISO 8601 (2024-05-19T07:08:09). Exit status 0 on success; on any\n"
     "failure a message on stderr and a non-zero status.\n";
 
 using TCommand = int (*)(const TCliOptions &);
@@ -56,7 +66,10 @@ const std::map<QString, TCommand> kCommands = {
     {QStringLiteral("set"), &CliCommands::Set},
     {QStringLiteral("set-clock"), &CliCommands::SetClock},
     {QStringLiteral("download"), &CliCommands::Download},
+    {QStringLiteral("decode"), &CliCommands::Decode},
 };
+// Commands that work on files only and talk to no recorder.
+const QStringList kOffline = {QStringLiteral("decode")};
 } // namespace
 
 int main(int argc, char *argv[])
@@ -90,11 +103,16 @@ int main(int argc, char *argv[])
         err << "vkt-cli: " << error << " (see vkt-cli --help)\n";
         return 2;
     }
-    if (!options.HasLink()) {
+    const bool offline = kOffline.contains(args.at(1));
+    if (offline && options.HasLink()) {
+        err << "vkt-cli: " << args.at(1) << " talks to no recorder: drop --tcp / --serial\n";
+        return 2;
+    }
+    if (!offline && !options.HasLink()) {
         err << "vkt-cli: " << args.at(1) << " wants a link: --tcp HOST:PORT or --serial PORT\n";
         return 2;
     }
-    if (!options.ApplyLink(&error)) {
+    if (!offline && !options.ApplyLink(&error)) {
         err << "vkt-cli: " << error << "\n";
         return 2;
     }

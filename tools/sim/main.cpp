@@ -63,8 +63,11 @@ const TOption kOptions[] = {
     {"short-bootloader", "n", "Answer the first n bootloader identifications with 37 bytes."},
     {"trace", nullptr, "Print every request on stdout."},
     {"write-files", "folder", "Write sample recorder data files into the folder and exit: "
-                              "00000001.vkt (kind 2) and 00000002.vkt (weighing, kind 3)."},
-    {"file-records", "n", "Records per sample data file (default 20)."},
+                              "00000001.vkt (kind 2), 00000002.vkt (weighing, kind 3: mass "
+                              "and frame records) and 00000003.vkt (three records: a frame "
+                              "record without its mass record, a flag-1 record carrying a "
+                              "frame, a mass record of state 2 with its frame)."},
+    {"file-records", "n", "Records in each of the first two sample data files (default 20)."},
 };
 
 bool toInt(const QString &text, int *value)

@@ -88,7 +88,23 @@ bool TSimDataFiles::Write(const QString &folder, const TSimOptions &options, QSt
         weighing.append(kind3(i + 1, t, FlagMass, mass));
         weighing.append(kind3(i + 1, t, 0, frame));
     }
+    // The rarer layouts, numbered after the others: a frame record whose mass record is not in
+    // the file, a record flagged 1 whose payload is a frame rather than a mass, and one more
+    // mass record (state "maximum") with its frame.
+    QByteArray rare;
+    const int n = options.FileRecords;
+    const QDateTime later = options.Start.addSecs(qint64(n) * options.IntervalSeconds);
+    rare.append(kind3(n + 1, later, 0, TSimRecordStore::ScaleFrame(n)));
+    rare.append(kind3(n + 2, later.addSecs(options.IntervalSeconds), FlagMass,
+                      TSimRecordStore::ScaleFrame(n + 1)));
+    QByteArray mass;
+    THelpFunctions::AppendLittleEndian(mass, -250, 4);
+    mass.append(char(2));
+    const QDateTime last = later.addSecs(2LL * options.IntervalSeconds);
+    rare.append(kind3(n + 3, last, FlagMass, mass));
+    rare.append(kind3(n + 3, last, 0, TSimRecordStore::ScaleFrame(n + 2)));
     const QDir dir(folder);
     return save(dir.filePath(QStringLiteral("00000001.vkt")), frames, error) &&
-           save(dir.filePath(QStringLiteral("00000002.vkt")), weighing, error);
+           save(dir.filePath(QStringLiteral("00000002.vkt")), weighing, error) &&
+           save(dir.filePath(QStringLiteral("00000003.vkt")), rare, error);
 }

@@ -1,27 +1,27 @@
 #include "itemvkkt.h"
 
-#include "projects/itemcondition.h"
+#include "helper/helpfunctions.h"
 
-TItemVKKT::TItemVKKT() = default;
-
-TItemVKKT::~TItemVKKT() = default;
+QString TItemVKKT::FrameHex() const
+{
+    return THelpFunctions::BytesToHexText(FrameBytes);
+}
 
 void TItemVKKT::Assign(const TItemVKKT &source)
 {
-    RecordBytes = source.RecordBytes;
+    *this = source;
+}
+
+void TItemVKKT::AssignForPart(const TItemVKKT &source)
+{
+    RecordBytes.clear();
     FrameBytes = source.FrameBytes;
     ListIndex = source.ListIndex;
     Number = source.Number;
     RecordIndex = source.RecordIndex;
     TimeStamp = source.TimeStamp;
     RecordFlag = source.RecordFlag;
-    FrameHex = source.FrameHex;
     MassValue = source.MassValue;
     MassState = source.MassState;
-    Conditions.clear();
-    for (const auto &c : source.Conditions) {
-        auto copy = std::make_unique<TItemCondition>();
-        copy->Assign(*c);
-        Conditions.push_back(std::move(copy));
-    }
+    Values.clear();
 }

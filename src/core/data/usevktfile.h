@@ -1,15 +1,36 @@
 #pragma once
 
-class TItemVKKT;
+#include "data/itemvkkt.h"
+#include "helper/result.h"
 
-// The recorder data files and the decoding of a record by its conditions.
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <vector>
+
+class TItemCondition;
+
+// The recorder data files and the decoding of a frame by a project's conditions. No state.
 class TUseVKTFile final
 {
+    Q_DECLARE_TR_FUNCTIONS(TUseVKTFile)
+
 public:
     TUseVKTFile() = default;
 
-    // Fills the Value of each of the record's conditions from its frame, in order. A condition
-    // reaching past the frame shows "?????" and ends the decoding of this record; a StopByte of
-    // 0 means "to the end" and is replaced in the record's own copy.
-    static void DecodeRecord(TItemVKKT &record);
+    // Appends the file's records to the list, a weighing recorder's frame record merged into the
+    // mass record of the same number. A missing file adds nothing and is Ok. A read error or an
+    // impossible date gives a Failure naming the file; the records read before it stay. Reads
+    // through a buffer, never the whole file at once; the file is not changed.
+    static TResult ReadFile(const QString &path, TRecordList &records);
+
+    // The decoded text of each condition for the frame, in order. A condition reaching past the
+    // frame gives "?????" and the conditions after it stay empty; StopByte 0 means "to the end";
+    // a range that starts after its end is empty. CodeType 0: one character a byte in the narrow
+    // code page; 1: two upper-case hex digits and a blank a byte; any other: empty.
+    static QStringList DecodeRecord(const QByteArray &frame,
+                                    const std::vector<std::unique_ptr<TItemCondition>> &conditions);
 };

@@ -16,7 +16,7 @@ void TItemCondition::Assign(const TItemCondition &source)
     NumericValue = NumericOf(source.Value);
 }
 
-double TItemCondition::NumericOf(const QString &value)
+std::optional<double> TItemCondition::NumericOf(const QString &value)
 {
     QLocale locale;
     locale.setNumberOptions(QLocale::RejectGroupSeparator);
@@ -26,5 +26,7 @@ double TItemCondition::NumericOf(const QString &value)
     text.replace(QLatin1Char('.'), separator);
     bool ok = false;
     const double v = locale.toDouble(text, &ok);
-    return ok ? v : kNotANumber;
+    if (!ok)
+        return std::nullopt;
+    return v;
 }
