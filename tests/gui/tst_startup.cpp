@@ -76,7 +76,7 @@ private slots:
             errors << text;
             return false;
         });
-        for (const QString kept : {QStringLiteral("vkt_conf.xml.broken"),
+        for (const QString &kept : {QStringLiteral("vkt_conf.xml.broken"),
                                    QStringLiteral("vkt_conf.xml.broken-2")}) {
             errors.clear();
             writeFile(settings, content);
