@@ -902,6 +902,140 @@
     </message>
 </context>
 <context>
+    <name>TFormData</name>
+    <message>
+        <source>Managing data</source>
+        <translation>Daten verwalten</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Select folder with *.vkt files</source>
+        <translation>Ordner mit *.vkt-Dateien wählen</translation>
+    </message>
+    <message>
+        <source>Save </source>
+        <translation>Speichern </translation>
+    </message>
+    <message>
+        <source>Save data</source>
+        <translation>Daten speichern</translation>
+    </message>
+    <message>
+        <source>Chart</source>
+        <translation>Diagramm</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Verbinden</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>Trennen</translation>
+    </message>
+    <message>
+        <source>Download data</source>
+        <translation>Daten herunterladen</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Podziel dane</source>
+        <translation>Daten aufteilen</translation>
+    </message>
+    <message>
+        <source>Brak rekordów</source>
+        <translation>Keine Datensätze</translation>
+    </message>
+    <message>
+        <source>Data saving...</source>
+        <translation>Daten speichern...</translation>
+    </message>
+    <message>
+        <source>Txt (*.txt)</source>
+        <translation>Txt (*.txt)</translation>
+    </message>
+    <message>
+        <source>Csv (*.csv)</source>
+        <translation>Csv (*.csv)</translation>
+    </message>
+    <message>
+        <source>Excel (*.xlsx)</source>
+        <translation>Excel (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>Nothing was saved: &quot;%1&quot; is not a name of a Txt, Csv or Excel (*.xlsx) file.</source>
+        <translation>Nichts wurde gespeichert: &quot;%1&quot; ist kein Name einer Txt-, Csv- oder Excel-Datei (*.xlsx).</translation>
+    </message>
+    <message>
+        <source>The data was saved as &quot;%1&quot;.</source>
+        <translation>Die Daten wurden als &quot;%1&quot; gespeichert.</translation>
+    </message>
+    <message>
+        <source>file %1 of %2</source>
+        <translation>Datei %1 von %2</translation>
+    </message>
+    <message>
+        <source>records: %1</source>
+        <translation>Datensätze: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TFormDataParams</name>
+    <message>
+        <source>Download data - parameters</source>
+        <translation>Daten herunterladen - Parameter</translation>
+    </message>
+    <message>
+        <source>Download by date</source>
+        <translation>Nach Datum herunterladen</translation>
+    </message>
+    <message>
+        <source>Download  last x measurements</source>
+        <translation>Die letzten x Messungen herunterladen</translation>
+    </message>
+    <message>
+        <source>Download all</source>
+        <translation>Alle herunterladen</translation>
+    </message>
+    <message>
+        <source>Download from the last x minutes</source>
+        <translation>Die letzten x Minuten herunterladen</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Von</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Bis</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation>Minuten</translation>
+    </message>
+    <message>
+        <source>Measurements</source>
+        <translation>Messungen</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
     <name>TFormDeviceConfig</name>
     <message>
         <source>Device configuration</source>

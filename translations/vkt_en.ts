@@ -902,6 +902,140 @@
     </message>
 </context>
 <context>
+    <name>TFormData</name>
+    <message>
+        <source>Managing data</source>
+        <translation>Managing data</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Select folder with *.vkt files</source>
+        <translation>Select folder with *.vkt files</translation>
+    </message>
+    <message>
+        <source>Save </source>
+        <translation>Save </translation>
+    </message>
+    <message>
+        <source>Save data</source>
+        <translation>Save data</translation>
+    </message>
+    <message>
+        <source>Chart</source>
+        <translation>Chart</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Connect</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>Disconnect</translation>
+    </message>
+    <message>
+        <source>Download data</source>
+        <translation>Download data</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Podziel dane</source>
+        <translation>Split data</translation>
+    </message>
+    <message>
+        <source>Brak rekordów</source>
+        <translation>No records</translation>
+    </message>
+    <message>
+        <source>Data saving...</source>
+        <translation>Data saving...</translation>
+    </message>
+    <message>
+        <source>Txt (*.txt)</source>
+        <translation>Txt (*.txt)</translation>
+    </message>
+    <message>
+        <source>Csv (*.csv)</source>
+        <translation>Csv (*.csv)</translation>
+    </message>
+    <message>
+        <source>Excel (*.xlsx)</source>
+        <translation>Excel (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>Nothing was saved: &quot;%1&quot; is not a name of a Txt, Csv or Excel (*.xlsx) file.</source>
+        <translation>Nothing was saved: &quot;%1&quot; is not a name of a Txt, Csv or Excel (*.xlsx) file.</translation>
+    </message>
+    <message>
+        <source>The data was saved as &quot;%1&quot;.</source>
+        <translation>The data was saved as &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>file %1 of %2</source>
+        <translation>file %1 of %2</translation>
+    </message>
+    <message>
+        <source>records: %1</source>
+        <translation>records: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TFormDataParams</name>
+    <message>
+        <source>Download data - parameters</source>
+        <translation>Download data - parameters</translation>
+    </message>
+    <message>
+        <source>Download by date</source>
+        <translation>Download by date</translation>
+    </message>
+    <message>
+        <source>Download  last x measurements</source>
+        <translation>Download  last x measurements</translation>
+    </message>
+    <message>
+        <source>Download all</source>
+        <translation>Download all</translation>
+    </message>
+    <message>
+        <source>Download from the last x minutes</source>
+        <translation>Download from the last x minutes</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>From</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>To</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation>Minutes</translation>
+    </message>
+    <message>
+        <source>Measurements</source>
+        <translation>Measurements</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>TFormDeviceConfig</name>
     <message>
         <source>Device configuration</source>

@@ -902,6 +902,140 @@
     </message>
 </context>
 <context>
+    <name>TFormData</name>
+    <message>
+        <source>Managing data</source>
+        <translation>Gegevens beheren</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Openen</translation>
+    </message>
+    <message>
+        <source>Select folder with *.vkt files</source>
+        <translation>Map met *.vkt-bestanden kiezen</translation>
+    </message>
+    <message>
+        <source>Save </source>
+        <translation>Opslaan </translation>
+    </message>
+    <message>
+        <source>Save data</source>
+        <translation>Gegevens opslaan</translation>
+    </message>
+    <message>
+        <source>Chart</source>
+        <translation>Grafiek</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Verbinden</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>Verbreken</translation>
+    </message>
+    <message>
+        <source>Download data</source>
+        <translation>Gegevens downloaden</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Instellingen</translation>
+    </message>
+    <message>
+        <source>Podziel dane</source>
+        <translation>Gegevens splitsen</translation>
+    </message>
+    <message>
+        <source>Brak rekordów</source>
+        <translation>Geen records</translation>
+    </message>
+    <message>
+        <source>Data saving...</source>
+        <translation>Gegevens opslaan...</translation>
+    </message>
+    <message>
+        <source>Txt (*.txt)</source>
+        <translation>Txt (*.txt)</translation>
+    </message>
+    <message>
+        <source>Csv (*.csv)</source>
+        <translation>Csv (*.csv)</translation>
+    </message>
+    <message>
+        <source>Excel (*.xlsx)</source>
+        <translation>Excel (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>Nothing was saved: &quot;%1&quot; is not a name of a Txt, Csv or Excel (*.xlsx) file.</source>
+        <translation>Er is niets opgeslagen: &quot;%1&quot; is geen naam van een Txt-, Csv- of Excel-bestand (*.xlsx).</translation>
+    </message>
+    <message>
+        <source>The data was saved as &quot;%1&quot;.</source>
+        <translation>De gegevens zijn opgeslagen als &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>file %1 of %2</source>
+        <translation>bestand %1 van %2</translation>
+    </message>
+    <message>
+        <source>records: %1</source>
+        <translation>records: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TFormDataParams</name>
+    <message>
+        <source>Download data - parameters</source>
+        <translation>Gegevens downloaden - parameters</translation>
+    </message>
+    <message>
+        <source>Download by date</source>
+        <translation>Downloaden op datum</translation>
+    </message>
+    <message>
+        <source>Download  last x measurements</source>
+        <translation>De laatste x metingen downloaden</translation>
+    </message>
+    <message>
+        <source>Download all</source>
+        <translation>Alles downloaden</translation>
+    </message>
+    <message>
+        <source>Download from the last x minutes</source>
+        <translation>De laatste x minuten downloaden</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Van</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Tot</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation>Minuten</translation>
+    </message>
+    <message>
+        <source>Measurements</source>
+        <translation>Metingen</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+</context>
+<context>
     <name>TFormDeviceConfig</name>
     <message>
         <source>Device configuration</source>

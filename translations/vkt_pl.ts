@@ -902,6 +902,140 @@
     </message>
 </context>
 <context>
+    <name>TFormData</name>
+    <message>
+        <source>Managing data</source>
+        <translation>Zarządzanie danymi</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Otwórz</translation>
+    </message>
+    <message>
+        <source>Select folder with *.vkt files</source>
+        <translation>Wybierz folder z plikami *.vkt</translation>
+    </message>
+    <message>
+        <source>Save </source>
+        <translation>Zapisz </translation>
+    </message>
+    <message>
+        <source>Save data</source>
+        <translation>Zapisz dane</translation>
+    </message>
+    <message>
+        <source>Chart</source>
+        <translation>Wykres</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Połącz</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>Rozłącz</translation>
+    </message>
+    <message>
+        <source>Download data</source>
+        <translation>Pobierz dane</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Ustawienia</translation>
+    </message>
+    <message>
+        <source>Podziel dane</source>
+        <translation>Podziel dane</translation>
+    </message>
+    <message>
+        <source>Brak rekordów</source>
+        <translation>Brak rekordów</translation>
+    </message>
+    <message>
+        <source>Data saving...</source>
+        <translation>Zapis danych...</translation>
+    </message>
+    <message>
+        <source>Txt (*.txt)</source>
+        <translation>Txt (*.txt)</translation>
+    </message>
+    <message>
+        <source>Csv (*.csv)</source>
+        <translation>Csv (*.csv)</translation>
+    </message>
+    <message>
+        <source>Excel (*.xlsx)</source>
+        <translation>Excel (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>Nothing was saved: &quot;%1&quot; is not a name of a Txt, Csv or Excel (*.xlsx) file.</source>
+        <translation>Nic nie zapisano: &quot;%1&quot; nie jest nazwą pliku Txt, Csv ani Excel (*.xlsx).</translation>
+    </message>
+    <message>
+        <source>The data was saved as &quot;%1&quot;.</source>
+        <translation>Dane zapisano jako &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>file %1 of %2</source>
+        <translation>plik %1 z %2</translation>
+    </message>
+    <message>
+        <source>records: %1</source>
+        <translation>rekordy: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TFormDataParams</name>
+    <message>
+        <source>Download data - parameters</source>
+        <translation>Pobieranie danych - parametry</translation>
+    </message>
+    <message>
+        <source>Download by date</source>
+        <translation>Pobierz według daty</translation>
+    </message>
+    <message>
+        <source>Download  last x measurements</source>
+        <translation>Pobierz ostatnie x pomiarów</translation>
+    </message>
+    <message>
+        <source>Download all</source>
+        <translation>Pobierz wszystko</translation>
+    </message>
+    <message>
+        <source>Download from the last x minutes</source>
+        <translation>Pobierz z ostatnich x minut</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Od</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Do</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation>Minuty</translation>
+    </message>
+    <message>
+        <source>Measurements</source>
+        <translation>Pomiary</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+</context>
+<context>
     <name>TFormDeviceConfig</name>
     <message>
         <source>Device configuration</source>

@@ -1,5 +1,6 @@
 #include "app/formmainvkt.h"
 #include "config/formdeviceconfig.h"
+#include "data/formdata.h"
 #include "helper/errorreport.h"
 #include "projects/formprojects.h"
 #include "ui/formappmessages.h"
@@ -29,6 +30,8 @@ int main(int argc, char *argv[])
     TErrorReport::SetHandler([](const QString &text) { ShowError(text); });
     TFormMainVKT::SetDeviceConfigRunner(
         [](QWidget *parent) { TFormDeviceConfig::Execute(parent); });
+    TFormMainVKT::SetDataWindowFactory(
+        [](TItemProject &project, TFormMainVKT &) { return new TFormData(project); });
     TFormMainVKT window;
     window.show();
     return app.exec();

@@ -1,6 +1,8 @@
 #include "simprocess.h"
 #include "tablereaders.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -20,7 +22,14 @@ TRun run(const char *tool, const QStringList &args)
     QProcess p;
     p.start(QString::fromLatin1(tool), args);
     TRun r;
-    if (!p.waitForFinished(60000)) {
+    // The event loop keeps running meanwhile, so a simulator started by the test can pour out
+    // its trace without filling its pipe and stalling.
+    QDeadlineTimer deadline(60000);
+    while (p.state() != QProcess::NotRunning && !deadline.hasExpired()) {
+        p.waitForFinished(20);
+        QCoreApplication::processEvents();
+    }
+    if (p.state() != QProcess::NotRunning) {
         p.kill();
         p.waitForFinished(2000);
         return r;
@@ -78,6 +87,7 @@ private slots:
     void refusals();
     void downloadWritesASpreadsheet();
     void progressOnATerminalOnly();
+    void downloadOfManyRecordsKeepsTheOrder();
 
 private:
     QTemporaryDir FDir;
@@ -284,6 +294,21 @@ sys.stdout.write('%d\n%s\n%s' % (p.returncode, err.decode(), p.stdout.decode('ut
     QVERIFY2(out.startsWith(QLatin1String("0\n")), qPrintable(out));
     QVERIFY2(out.contains(QLatin1String("records: ")), qPrintable(out));
     QVERIFY(out.contains(QLatin1String("Id;Date;Time;State;Mass;Unit;Info")));
+}
+
+void TestVktCliDecode::downloadOfManyRecordsKeepsTheOrder()
+{
+    // More records than the download hands to the writer at once (it keeps them on disk).
+    TSimProcess sim;
+    QVERIFY(sim.Start(TSimProcess::Tcp, {QStringLiteral("--records"), QStringLiteral("5000")}));
+    const TRun r = run(VKT_CLI_PATH, QStringList{QStringLiteral("download")} + sim.CliLink(TSimProcess::Tcp) +
+                                         QStringList{QStringLiteral("--all"), QStringLiteral("--iso"),
+                                                     QStringLiteral("--timeout"), QStringLiteral("60")});
+    QVERIFY2(r.ExitCode == 0, qPrintable(r.Err));
+    const QList<QByteArray> lines = r.Out.split('\n');
+    QCOMPARE(lines.size(), 5002); // header, 5000 rows, nothing after the last line break
+    for (int i = 1; i <= 5000; ++i)
+        QVERIFY2(lines.at(i).startsWith(QByteArray::number(i) + ';'), lines.at(i).constData());
 }
 
 QTEST_GUILESS_MAIN(TestVktCliDecode)

@@ -140,11 +140,11 @@ QString TDataSourceVKT::CellText(int row, int column) const
         return QString::number(record.Number);
     case TColumnKind::Date:
         return record.TimeStamp.isValid()
-                   ? QLocale().toString(record.TimeStamp.date(), FDateFormat)
+                   ? FLocale.toString(record.TimeStamp.date(), FDateFormat)
                    : QString();
     case TColumnKind::Time:
         return record.TimeStamp.isValid()
-                   ? QLocale().toString(record.TimeStamp.time(), FTimeFormat)
+                   ? FLocale.toString(record.TimeStamp.time(), FTimeFormat)
                    : QString();
     case TColumnKind::FrameHex:
         return record.FrameHex();
@@ -160,7 +160,8 @@ QString TDataSourceVKT::CellText(int row, int column) const
 void TDataSourceVKT::SetIsoDateTime(bool iso)
 {
     FIso = iso;
-    const QLocale locale;
+    FLocale = QLocale();
+    const QLocale &locale = FLocale;
     FDateFormat = iso ? QStringLiteral("yyyy-MM-dd") : locale.dateFormat(QLocale::ShortFormat);
     FTimeFormat = iso ? QStringLiteral("HH:mm:ss") : timeFormatWithoutZone(locale.timeFormat(QLocale::LongFormat));
     if (rowCount() > 0)

@@ -3,6 +3,7 @@
 #include "data/itemvkkt.h"
 
 #include <QAbstractTableModel>
+#include <QLocale>
 #include <QStringList>
 
 #include <optional>
@@ -65,6 +66,7 @@ private:
     int FConditionCount = 0;
     bool FInfo = false;
     bool FIso = false;
+    QLocale FLocale; // the locale when the model was made (or set to ISO)
     QString FDateFormat;
     QString FTimeFormat;
 };

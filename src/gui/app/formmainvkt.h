@@ -92,6 +92,7 @@ private:
     void FirstPaint();
     void LanguageChanged(int index);
     void SubWindowActivated(QMdiSubWindow *window);
+    void BringChildTabForward(QMdiSubWindow *window);
     TProjectTreeNode *FocusedNode() const;
     bool HasSelection() const;
     bool CloseChildWindowsBeforeDeleting();

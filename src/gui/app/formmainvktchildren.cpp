@@ -121,6 +121,7 @@ void TFormMainVKT::AkcDataExecute()
             child->Project()->SameProjectAs(*node->Project())) {
             list[i]->showMaximized();
             FMdiArea->setActiveSubWindow(list[i]);
+            BringChildTabForward(list[i]);
             return;
         }
     }
@@ -131,6 +132,16 @@ void TFormMainVKT::AkcDataExecute()
     sub->setAttribute(Qt::WA_DeleteOnClose);
     sub->setWindowTitle(node->Project()->Caption);
     sub->showMaximized();
+    FMdiArea->setActiveSubWindow(sub);
+    BringChildTabForward(sub);
+}
+
+void TFormMainVKT::BringChildTabForward(QMdiSubWindow *window)
+{
+    // The data window's commands are on its own tab: a user who asked for the window sees them.
+    TProjectChildWindow *child = projectWindow(window);
+    if (child && dxRibbonMain->indexOf(child->RibbonToolBar()) >= 0)
+        dxRibbonMain->setCurrentWidget(child->RibbonToolBar());
 }
 
 void TFormMainVKT::AkcProjectsExecute()
