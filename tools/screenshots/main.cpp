@@ -253,10 +253,15 @@ int run(const QString &language, bool all)
 #ifdef VKT_HAVE_DATA_WINDOW
     // The data window of the first project, as the tree opens it.
     if (QAction *data = main.findChild<QAction *>(QStringLiteral("AkcData"))) {
-        TFormMainVKT::SetDataWindowFactory(
-            [](TItemProject &project, TFormMainVKT &) { return new TFormData(project); });
         data->trigger();
         QTest::qWait(500);
+        // The recorder's sample data files, read as the "Open" command reads a folder.
+        const QString samples = folder.filePath(QStringLiteral("samples"));
+        QProcess::execute(QCoreApplication::applicationDirPath() + QStringLiteral("/vkt-sim"),
+                          {QStringLiteral("--write-files"), samples});
+        if (auto *window = main.findChild<TFormData *>())
+            window->ImportFolder(samples);
+        QTest::qWait(800);
         save(&main, QStringLiteral("data-window"));
     }
 #endif
@@ -272,6 +277,10 @@ int main(int argc, char *argv[])
     TErrorReport::SetHandler([](const QString &text) { gLog << "error: " << text << "\n"; });
     TFormMainVKT::SetDeviceConfigRunner(
         [](QWidget *parent) { TFormDeviceConfig::Execute(parent); });
+#ifdef VKT_HAVE_DATA_WINDOW
+    TFormMainVKT::SetDataWindowFactory(
+        [](TItemProject &project, TFormMainVKT &) { return new TFormData(project); });
+#endif
     QStringList args = QCoreApplication::arguments();
     const bool all = args.removeAll(QStringLiteral("--all")) > 0;
     QString language = QStringLiteral("en");
