@@ -812,6 +812,89 @@
     </message>
 </context>
 <context>
+    <name>TFormChart</name>
+    <message>
+        <source>The picture could not be saved to %1: %2</source>
+        <translation>De afbeelding kon niet worden opgeslagen in %1: %2</translation>
+    </message>
+    <message>
+        <source>the picture was not written</source>
+        <translation>de afbeelding is niet geschreven</translation>
+    </message>
+    <message>
+        <source>Chart</source>
+        <translation>Grafiek</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Inzoomen</translation>
+    </message>
+    <message>
+        <source>Zoom in a chart</source>
+        <translation>Grafiek inzoomen</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Uitzoomen</translation>
+    </message>
+    <message>
+        <source>Zoom out a chart</source>
+        <translation>Grafiek uitzoomen</translation>
+    </message>
+    <message>
+        <source>Show all</source>
+        <translation>Alles tonen</translation>
+    </message>
+    <message>
+        <source>Show all </source>
+        <translation>Alles tonen </translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Opslaan</translation>
+    </message>
+    <message>
+        <source>Save the chart as a picture</source>
+        <translation>Grafiek als afbeelding opslaan</translation>
+    </message>
+    <message>
+        <source>Parameter</source>
+        <translation>Parameter</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Punten</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Lijn</translation>
+    </message>
+    <message>
+        <source>Values</source>
+        <translation>Waarden</translation>
+    </message>
+    <message>
+        <source>Data rejestracji </source>
+        <translation>Registratiedatum</translation>
+    </message>
+    <message>
+        <source>Save the chart</source>
+        <translation>Grafiek opslaan</translation>
+    </message>
+    <message>
+        <source>Bitmap files (*.bmp)</source>
+        <translation>Bitmapbestanden (*.bmp)</translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png)</source>
+        <translation>PNG-afbeeldingen (*.png)</translation>
+    </message>
+</context>
+<context>
     <name>TFormComPortSettings</name>
     <message>
         <source>COM port</source>

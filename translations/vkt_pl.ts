@@ -812,6 +812,89 @@
     </message>
 </context>
 <context>
+    <name>TFormChart</name>
+    <message>
+        <source>The picture could not be saved to %1: %2</source>
+        <translation>Nie udało się zapisać obrazu do %1: %2</translation>
+    </message>
+    <message>
+        <source>the picture was not written</source>
+        <translation>obraz nie został zapisany</translation>
+    </message>
+    <message>
+        <source>Chart</source>
+        <translation>Wykres</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Powiększ</translation>
+    </message>
+    <message>
+        <source>Zoom in a chart</source>
+        <translation>Powiększ wykres</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Pomniejsz</translation>
+    </message>
+    <message>
+        <source>Zoom out a chart</source>
+        <translation>Pomniejsz wykres</translation>
+    </message>
+    <message>
+        <source>Show all</source>
+        <translation>Pokaż wszystko</translation>
+    </message>
+    <message>
+        <source>Show all </source>
+        <translation>Pokaż wszystko </translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Zapisz</translation>
+    </message>
+    <message>
+        <source>Save the chart as a picture</source>
+        <translation>Zapisz wykres jako obraz</translation>
+    </message>
+    <message>
+        <source>Parameter</source>
+        <translation>Parametr</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Punkty</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Linia</translation>
+    </message>
+    <message>
+        <source>Values</source>
+        <translation>Wartości</translation>
+    </message>
+    <message>
+        <source>Data rejestracji </source>
+        <translation>Data rejestracji </translation>
+    </message>
+    <message>
+        <source>Save the chart</source>
+        <translation>Zapisz wykres</translation>
+    </message>
+    <message>
+        <source>Bitmap files (*.bmp)</source>
+        <translation>Pliki bitmap (*.bmp)</translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png)</source>
+        <translation>Obrazy PNG (*.png)</translation>
+    </message>
+</context>
+<context>
     <name>TFormComPortSettings</name>
     <message>
         <source>COM port</source>

@@ -311,6 +311,7 @@ private slots:
             QTest::addRow("%s empty", loc) << loc << "" << QVariant();
             QTest::addRow("%s text", loc) << loc << "abc" << QVariant();
             QTest::addRow("%s two separators", loc) << loc << "1,2.3" << QVariant();
+            QTest::addRow("%s infinity", loc) << loc << "inf" << QVariant();
         }
     }
     void numericValue()

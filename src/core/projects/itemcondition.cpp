@@ -1,6 +1,6 @@
 #include "itemcondition.h"
 
-#include <QLocale>
+#include <cmath>
 
 void TItemCondition::Assign(const TItemCondition &source)
 {
@@ -18,15 +18,13 @@ void TItemCondition::Assign(const TItemCondition &source)
 
 std::optional<double> TItemCondition::NumericOf(const QString &value)
 {
-    QLocale locale;
-    locale.setNumberOptions(QLocale::RejectGroupSeparator);
-    const QString separator = locale.decimalPoint();
+    // "," and "." both stand for the decimal separator, so the text is read in the C locale once
+    // commas are points: no locale object per value (a chart reads a hundred thousand of them).
     QString text = value.trimmed();
-    text.replace(QLatin1Char(','), separator);
-    text.replace(QLatin1Char('.'), separator);
+    text.replace(QLatin1Char(','), QLatin1Char('.'));
     bool ok = false;
-    const double v = locale.toDouble(text, &ok);
-    if (!ok)
+    const double v = text.toDouble(&ok);
+    if (!ok || !std::isfinite(v)) // "inf" and "nan" are no weighings
         return std::nullopt;
     return v;
 }

@@ -25,17 +25,6 @@ TVktDevBTrans &devB()
 }
 } // namespace
 
-TFormData::TChartFactory &TFormData::ChartFactory()
-{
-    static TChartFactory factory;
-    return factory;
-}
-
-bool TFormData::HasChartFactory()
-{
-    return bool(ChartFactory());
-}
-
 std::function<QString()> &TFormData::FolderHook()
 {
     static std::function<QString()> hook;
@@ -52,11 +41,6 @@ QPointer<TFormData> &TFormData::LinkReceiver()
 {
     static QPointer<TFormData> receiver;
     return receiver;
-}
-
-void TFormData::SetChartFactory(TChartFactory factory)
-{
-    ChartFactory() = std::move(factory);
 }
 
 void TFormData::SetFolderHookForTests(std::function<QString()> hook)

@@ -18,6 +18,7 @@ class QTableView;
 class QToolBar;
 class QTreeWidget;
 class TDataSourceVKT;
+class TFormChart;
 class TItemGetData;
 class TItemProject;
 class TVktDevBTrans;
@@ -51,11 +52,6 @@ public:
     // Starts a download with the request; the "Download data" command after its dialog.
     void LoadDataFromDevice(const TItemGetData &request);
 
-    // The chart window is created through this; "Chart" stays disabled while none is set.
-    using TChartFactory = std::function<QWidget *(TItemProject &project, TRecordPart part,
-                                                 TFormData &window)>;
-    static void SetChartFactory(TChartFactory factory);
-
     // Tests answer the folder and save pickers here; an empty function restores the dialogs.
     static void SetFolderHookForTests(std::function<QString()> hook);
     static void SetSaveFileHookForTests(std::function<QString()> hook);
@@ -85,8 +81,9 @@ private:
     TRecordPart MakePart(const TRecordList &records, bool reversed);
     static void AppendCopy(TRecordList &list, const TItemVKKT &record);
     TRecordPart DecodedPart(std::shared_ptr<TRecordList> list);
-    static bool HasChartFactory();
-    static TChartFactory &ChartFactory();
+    // "Chart" is offered for projects that show the record date, the chart's time axis.
+    bool ChartOffered() const;
+    void UpdateChartAction();
     static std::function<QString()> &FolderHook();
     static std::function<QString()> &SaveFileHook();
     // The window that connected the device B link last receives its notifications.
@@ -122,5 +119,5 @@ private:
     bool FConnecting = false;
     bool FLongWork = false;
     QToolBar *FToolBar = nullptr;
-    QPointer<QWidget> FChart;
+    QPointer<TFormChart> FChart;
 };

@@ -2,6 +2,7 @@
 #include "formdata.h"
 
 #include "formdataparams.h"
+#include "chart/formchart.h"
 #include "data/datasourcevkt.h"
 #include "data/tablewriter.h"
 #include "link/itemgetdata.h"
@@ -106,14 +107,27 @@ void TFormData::SaveDataToFile(const QString &fileName)
 
 void TFormData::AkcChartExecute()
 {
-    if (!HasChartFactory() || FCurrentPart->empty())
+    if (!AkcChart->isEnabled())
         return;
+    // One chart window: a second "Chart" shows it again with the part it was made on; a closed
+    // one released itself and the next "Chart" makes a new one on the part shown now.
     if (!FChart)
-        FChart = ChartFactory()(FProject, FCurrentPart, *this);
-    if (FChart) {
-        FChart->show();
-        FChart->raise();
-    }
+        FChart = new TFormChart(FCurrentPart, FDataSource->ValueColumnNames(), this);
+    FChart->show();
+    FChart->raise();
+    FChart->activateWindow();
+}
+
+bool TFormData::ChartOffered() const
+{
+    return FProject.DateFromVkt;
+}
+
+void TFormData::UpdateChartAction()
+{
+    AkcChart->setVisible(ChartOffered());
+    AkcChart->setEnabled(ChartOffered() && FDataSource && !FCurrentPart->empty() &&
+                         !FDataSource->ValueColumnNames().isEmpty());
 }
 
 void TFormData::actSplitDataExecute()

@@ -62,7 +62,7 @@ void TFormData::ShowPart(TRecordPart part)
     FDataSource = std::move(source);
     UpdateEmptyText();
     AkcSaveDataToFile->setEnabled(true);
-    AkcChart->setEnabled(HasChartFactory() && !FCurrentPart->empty());
+    UpdateChartAction();
     for (int i = 0; i < VSTreeData->topLevelItemCount(); ++i) {
         QTreeWidgetItem *item = VSTreeData->topLevelItem(i);
         const size_t at = item->data(0, Qt::UserRole).toULongLong();
