@@ -27,6 +27,10 @@
 #include "data/formdata.h"
 #define VKT_HAVE_DATA_WINDOW 1
 #endif
+#if __has_include("chart/formchart.h") && defined(VKT_HAVE_DATA_WINDOW)
+#include "chart/formchart.h"
+#define VKT_HAVE_CHART 1
+#endif
 
 #include <QApplication>
 #include <QDir>
@@ -130,6 +134,21 @@ void addSampleProjects()
         project->CategoryId = category.Id;
         project->CategoryName = category.Name;
         project->CategoryPath = category.Path;
+        // The sample frames read "ST,GS,0001.037 kg": the state, then the weight.
+        const struct
+        {
+            const char *Name;
+            int Start;
+            int Stop;
+        } conditions[] = {{"State", 0, 1}, {"Weight [kg]", 6, 13}};
+        for (const auto &c : conditions) {
+            auto condition = std::make_unique<TItemCondition>();
+            condition->Id = int(project->Conditions.size());
+            condition->Name = QString::fromLatin1(c.Name);
+            condition->StartByte = c.Start;
+            condition->StopByte = c.Stop;
+            project->Conditions.push_back(std::move(condition));
+        }
         m.SaveProject(*project);
         category.Projects.push_back(std::move(project));
     }
@@ -259,10 +278,23 @@ int run(const QString &language, bool all)
         const QString samples = folder.filePath(QStringLiteral("samples"));
         QProcess::execute(QCoreApplication::applicationDirPath() + QStringLiteral("/vkt-sim"),
                           {QStringLiteral("--write-files"), samples});
-        if (auto *window = main.findChild<TFormData *>())
+        auto *window = main.findChild<TFormData *>();
+        if (window)
             window->ImportFolder(samples);
         QTest::qWait(800);
         save(&main, QStringLiteral("data-window"));
+#ifdef VKT_HAVE_CHART
+        if (window) {
+            TFormChart chart(window->CurrentPart(),
+                             {QStringLiteral("State"), QStringLiteral("Weight [kg]"),
+                              QStringLiteral("Info")});
+            chart.resize(1000, 600);
+            chart.PlotCondition(1);
+            chart.show();
+            QTest::qWait(500);
+            save(&chart, QStringLiteral("chart"));
+        }
+#endif
     }
 #endif
     return 0;
