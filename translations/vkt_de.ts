@@ -732,6 +732,13 @@
     </message>
 </context>
 <context>
+    <name>TConfWrite</name>
+    <message>
+        <source>An error occurred while writing the settings! Try writing them again.</source>
+        <translation>Beim Schreiben der Einstellungen ist ein Fehler aufgetreten! Versuchen Sie es erneut.</translation>
+    </message>
+</context>
+<context>
     <name>TConfigurationWrite</name>
     <message>
         <source>This recorder&apos;s firmware version cannot be configured by this program. Nothing was sent.</source>
@@ -1167,10 +1174,6 @@
     <message>
         <source>Select configuration file...</source>
         <translation>Konfigurationsdatei auswählen...</translation>
-    </message>
-    <message>
-        <source>An error occurred while writing the settings! Try writing them again.</source>
-        <translation>Beim Schreiben der Einstellungen ist ein Fehler aufgetreten! Versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>Connecting…</source>

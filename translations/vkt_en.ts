@@ -732,6 +732,13 @@
     </message>
 </context>
 <context>
+    <name>TConfWrite</name>
+    <message>
+        <source>An error occurred while writing the settings! Try writing them again.</source>
+        <translation>An error occurred while writing the settings! Try writing them again.</translation>
+    </message>
+</context>
+<context>
     <name>TConfigurationWrite</name>
     <message>
         <source>This recorder&apos;s firmware version cannot be configured by this program. Nothing was sent.</source>
@@ -1167,10 +1174,6 @@
     <message>
         <source>Select configuration file...</source>
         <translation>Select configuration file...</translation>
-    </message>
-    <message>
-        <source>An error occurred while writing the settings! Try writing them again.</source>
-        <translation>An error occurred while writing the settings! Try writing them again.</translation>
     </message>
     <message>
         <source>Connecting…</source>

@@ -64,6 +64,34 @@ void fillNonDefault(TVKTConf &c)
     c.SetDevBIdBaudRate(15);
     c.SetDevBIdStopBits(2);
 }
+// The images of the record fillNonDefault makes, written out field by field from the layout
+// table (positions from the start byte), not produced by the encoder. 16 bytes a line.
+// 3..6 baud 128000, 7 stop bits "0,5", 8 end-char mode 3, 9..10 max data 1024, 11..12 end
+// characters, 13..14 time-out 1234, 15 raw byte, 16 file format 3, 17..20 20 MB, 21 blink 60,
+// 22 light time 100, 23 work mode 1, 24..35 masks and control times, 36 copy break 119, 37 send
+// interval 240, 38..58 "123", 59..71 crossing buffers, 72..93 mode "%dk", 94..97 0.25f,
+// 98..100 record type and tag 0x21, 101..104 -7, 105..106 stability, 107..114 alarms 123456 and
+// -400, 115..116 delete counts, 117 reserved, 118 light save 60, 119..122 77, 123 raw byte,
+// 124..127 device B baud 256000, 128 device B stop bits code 3; the checksum last.
+const char kImage20[] = "AB011500F40100000300040D0AD2045C"
+                        "03000040013C6401EB";
+const char kImage43[] = "AB017300F40100000300040D0AD2045C"
+                        "03000040013C64010501804032000102"
+                        "007F140077F003313233000000000000"
+                        "00000000000000000000001102020200"
+                        "000005030D0A0405000325646B000000"
+                        "00000000000000000000000000000000"
+                        "803E002100F9FFFFFF0C0940E2010070"
+                        "FEFFFF0203008B";
+const char kImage107[] = "AB017E00F40100000300040D0AD2045C"
+                         "03000040013C64010501804032000102"
+                         "007F140077F003313233000000000000"
+                         "00000000000000000000001102020200"
+                         "000005030D0A0405000325646B000000"
+                         "00000000000000000000000000000000"
+                         "803E002100F9FFFFFF0C0940E2010070"
+                         "FEFFFF0203003C4D0000004200E80300"
+                         "034F";
 } // namespace
 
 class TestConfImage : public QObject
@@ -71,6 +99,10 @@ class TestConfImage : public QObject
     Q_OBJECT
 
 private slots:
+    void writeMatchesTheHandWrittenImage_data();
+    void writeMatchesTheHandWrittenImage();
+    void readTakesTheHandWrittenImage_data();
+    void readTakesTheHandWrittenImage();
     void layoutLengths_data();
     void layoutLengths();
     void noWriteLayoutBuildsNoFrame_data();
@@ -89,6 +121,82 @@ private slots:
     void networkReadThenWrite();
     void networkWrongLengthChangesNothing();
 };
+
+void TestConfImage::writeMatchesTheHandWrittenImage_data()
+{
+    QTest::addColumn<int>("version");
+    QTest::addColumn<QByteArray>("image");
+    QTest::newRow("v20") << 20 << QByteArray::fromHex(kImage20);
+    QTest::newRow("v43") << 43 << QByteArray::fromHex(kImage43);
+    QTest::newRow("v107") << 107 << QByteArray::fromHex(kImage107);
+}
+
+void TestConfImage::writeMatchesTheHandWrittenImage()
+{
+    QFETCH(int, version);
+    QFETCH(QByteArray, image);
+    TVKTConf conf;
+    fillNonDefault(conf);
+    const QByteArray frame = build(conf, version);
+    QCOMPARE(frame.size(), image.size());
+    for (int i = 0; i < image.size(); ++i) {
+        if (frame.at(i) != image.at(i))
+            QFAIL(qPrintable(QStringLiteral("position %1: %2, expected %3")
+                                 .arg(i)
+                                 .arg(quint8(frame.at(i)), 2, 16, QLatin1Char('0'))
+                                 .arg(quint8(image.at(i)), 2, 16, QLatin1Char('0'))));
+    }
+}
+
+void TestConfImage::readTakesTheHandWrittenImage_data()
+{
+    writeMatchesTheHandWrittenImage_data();
+}
+
+void TestConfImage::readTakesTheHandWrittenImage()
+{
+    QFETCH(int, version);
+    QFETCH(QByteArray, image);
+    TVKTConf c; // the defaults
+    QVERIFY(TConfImage::DecodeConfiguration(image, version, c));
+    // Version 20 holds the fields up to the work mode.
+    QCOMPARE(c.ID_BAUD_RATE, quint8(14));
+    QCOMPARE(c.ID_STOP_BITS, quint8(0));
+    QCOMPARE(c.ID_MAX_DATA, quint8(3));
+    QCOMPARE(c.FIRST_END_CHAR, quint8(0x0D));
+    QCOMPARE(c.SECOND_END_CHAR, quint8(0x0A));
+    QCOMPARE(c.TIMEOUT, 1234);
+    QCOMPARE(c.RAW_BYTE_15, quint8(0x5C));
+    QCOMPARE(c.ID_FILE_FORMAT, quint8(1));
+    QCOMPARE(c.ID_MAX_FILE, quint8(4));
+    QCOMPARE(c.ID_BLINK, quint8(4));
+    QCOMPARE(c.ID_LIGHT_TIME, quint8(5));
+    QCOMPARE(c.ID_WORK_MODE, quint8(1));
+    const bool v43 = version >= 43;
+    QCOMPARE(c.TRANS_SCR_ON_1, v43 ? QByteArray::fromHex("0501") : QByteArray(2, '\0'));
+    QCOMPARE(c.TRANS_SCR_OFF_2, v43 ? QByteArray::fromHex("007F") : QByteArray(2, '\0'));
+    QCOMPARE(c.ID_CONTROL_TIME_1, quint8(v43 ? 6 : 0));
+    QCOMPARE(c.ID_CONTROL_TIME_2, quint8(v43 ? 3 : 0));
+    QCOMPARE(c.TIME_BTW_COPY, quint8(v43 ? 5 : 1));
+    QCOMPARE(c.SEND_INTERVAL, quint8(v43 ? 9 : 0));
+    QCOMPARE(TVKTConf::HexBytesText(c.FRAME_SEND, c.BFFOR_COUNT),
+             QLatin1String(v43 ? "31,32,33" : ""));
+    QCOMPARE(c.MIN_BUF_COUNT, quint8(v43 ? 17 : 0));
+    QCOMPARE(c.BUF_END_DATA, v43 ? QByteArray::fromHex("030D0A0405") : QByteArray(5, '\0'));
+    QCOMPARE(c.FormatText(), QLatin1String(v43 ? "%dk" : "%s"));
+    QCOMPARE(c.MN_TO_KG, v43 ? 0.25f : 1.0f);
+    QCOMPARE(c.MIN_MASS, v43 ? -7 : 400);
+    QCOMPARE(c.ALARM_ON, v43 ? 123456 : 60000);
+    QCOMPARE(c.ALARM_OFF, v43 ? -400 : 400);
+    QCOMPARE(c.DEL_END_COUNT, quint8(v43 ? 3 : 0));
+    // Beyond 116 only the newest layout reads: 43 leaves the defaults.
+    const bool v107 = version >= 107;
+    QCOMPARE(c.ID_LIGHT_SAVE_TIME, quint8(v107 ? 4 : 2));
+    QCOMPARE(c.MIN_MASS_BETWEEN_STABLE, v107 ? 77 : 0);
+    QCOMPARE(c.RAW_BYTE_123, quint8(v107 ? 0x42 : 1));
+    QCOMPARE(c.DEVB_ID_BAUD_RATE, quint8(v107 ? 15 : 7));
+    QCOMPARE(c.DEVB_STOP_BITS_CODE, quint8(v107 ? 3 : 1));
+}
 
 void TestConfImage::layoutLengths_data()
 {

@@ -1,7 +1,9 @@
 #include "config/confimage.h"
 #include "config/confparameters.h"
 
+#include <QCoreApplication>
 #include <QLocale>
+#include <QTranslator>
 #include <QTest>
 
 using P = TConfParameters;
@@ -24,7 +26,58 @@ private slots:
     void secondEndCharNeedsTheFirst();
     void maskFromTicks();
     void storedValueReachesTheImage();
+    void listEntryByNameInAnyLanguageOrById_data();
+    void listEntryByNameInAnyLanguageOrById();
+    void languageSwitchKeepsTheSelectedEntry();
 };
+
+void TestConfParameters::listEntryByNameInAnyLanguageOrById_data()
+{
+    QTest::addColumn<int>("node");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("entry"); // -1: refused
+    QTest::newRow("Polish") << 309 << "1. tryb pracy - rejestracja ciągła" << 0;
+    QTest::newRow("English") << 309 << "2nd working mode - recording on request/demand" << 1;
+    QTest::newRow("German") << 309 << " 1. Betriebsart - kontinuierliche Aufzeichnung" << 0;
+    QTest::newRow("Dutch") << 309 << "2e werkmodus - registratie op aanvraag" << 1;
+    QTest::newRow("an id where no name matches") << 309 << "1" << 1;
+    QTest::newRow("9600 is the rate, not an id") << 300 << "9600" << 7;
+    QTest::newRow("5 is no rate: the id of 2400") << 300 << "5" << 5;
+    QTest::newRow("neither name nor id") << 300 << "9601" << -1;
+    QTest::newRow("not a list") << 303 << "1" << -1;
+}
+
+void TestConfParameters::listEntryByNameInAnyLanguageOrById()
+{
+    QFETCH(int, node);
+    QFETCH(QString, text);
+    QFETCH(int, entry);
+    TVKTConf conf;
+    QCOMPARE(P::FindEntryId(conf, node, text), entry);
+    if (entry < 0)
+        return;
+    QCOMPARE(P::Store(conf, node, text).Error, P::TError::None);
+    QCOMPARE(P::SelectedEntryId(conf, node), entry);
+}
+
+void TestConfParameters::languageSwitchKeepsTheSelectedEntry()
+{
+    TVKTConf conf;
+    QCOMPARE(P::StoreEntry(conf, 309, 1).Error, P::TError::None);
+    QByteArray before;
+    QVERIFY(TConfImage::BuildConfigurationWrite(conf, 107, before));
+    QTranslator german;
+    QVERIFY(german.load(QStringLiteral(":/i18n/vkt_de.qm")));
+    QCoreApplication::installTranslator(&german);
+    conf.FillValueLists();
+    QCoreApplication::removeTranslator(&german);
+    QCOMPARE(P::SelectedEntryId(conf, 309), 1);
+    QCOMPARE(P::EditText(conf, 309), QStringLiteral("2. Betriebsart - Aufzeichnung auf Anforderung"));
+    QByteArray after;
+    QVERIFY(TConfImage::BuildConfigurationWrite(conf, 107, after));
+    QCOMPARE(after, before);
+    QCOMPARE(P::StoreEntry(conf, 309, 7).Error, P::TError::NoSuchEntry);
+}
 
 void TestConfParameters::store_data()
 {

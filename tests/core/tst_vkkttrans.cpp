@@ -63,12 +63,13 @@ void TestVkktTrans::firstEightRequestsInOrder()
     sim.ApplyToDeviceSettings(ep);
     TFixture f;
     QSignalSpy notify(&f.Link, &TVkktTrans::OwnerNotify);
+    QSignalSpy configRead(&f.Link, &TVkktTrans::ConfigurationRead);
     QVERIFY(f.Link.Connect(true));
     QTRY_COMPARE_WITH_TIMEOUT(notify.size(), 1, 5000);
     QCOMPARE(sim.Requests().mid(0, 8),
              (QStringList{kId, kNet, kConf, kFile, kClock, kId, kBoot, kSerial}));
     QVERIFY(f.Link.Online());
-    QVERIFY(f.Link.ConfigRead());
+    QCOMPARE(configRead.size(), 1);
     QCOMPARE(f.Info.VersionNumber, 43);
     QCOMPARE(f.Info.ProgramVersion, QStringLiteral("v43"));
     QCOMPARE(f.Info.ProgramId, QStringLiteral("05.1000.01/1.0"));
@@ -129,7 +130,7 @@ void TestVkktTrans::lostLinkIsReportedAtTheFourthTimeout()
     const QStringList after = sim.Requests().mid(9);
     QCOMPARE(after.size(), 4);
     QCOMPARE(after, QStringList(4, kConf));
-    QCOMPARE(f.Link.PendingType(), int(TVkktTrans::TypeConfiguration));
+    QCOMPARE(int(f.Link.PendingType()), int(TVkktTrans::TypeConfiguration));
 }
 
 void TestVkktTrans::reconnectsAfterTheRecorderDropsTheLine()
@@ -180,11 +181,12 @@ void TestVkktTrans::writeStatus()
     QVERIFY(f.Link.Connect(true));
     QTRY_COMPARE_WITH_TIMEOUT(notify.size(), 1, 5000);
     f.Conf.SetFileNumber(12345);
+    QSignalSpy failed(&f.Link, &TVkktTrans::WriteFailed);
     f.Link.QueueFileNumberWrite();
-    QCOMPARE(f.Link.PendingType(), int(TVkktTrans::TypeWrite));
+    QCOMPARE(int(f.Link.PendingType()), int(TVkktTrans::TypeWrite));
     const int before = sim.Requests().size();
     QTRY_COMPARE_WITH_TIMEOUT(notify.size(), 2, 5000);
-    QCOMPARE(f.Link.WriteError(), error);
+    QCOMPARE(!failed.isEmpty(), error);
     // The write (12 bytes for version 106), then the configuration read and the rest of the pass.
     const QStringList after = sim.Requests().mid(before);
     QVERIFY(after.size() >= 7);
@@ -205,9 +207,10 @@ void TestVkktTrans::writeQueuedWhileAReplyIsOnItsWay()
     // The next identification request leaves after 100 ms; its reply takes 300 ms.
     QTRY_VERIFY_WITH_TIMEOUT(sim.Requests().size() == 9, 1000);
     f.Conf.SetFileNumber(4242);
+    QSignalSpy failed(&f.Link, &TVkktTrans::WriteFailed);
     f.Link.QueueFileNumberWrite();
     QTRY_COMPARE_WITH_TIMEOUT(notify.size(), 2, 8000);
-    QVERIFY2(!f.Link.WriteError(), qPrintable(sim.Requests().join(QLatin1Char('|'))));
+    QVERIFY2(failed.isEmpty(), qPrintable(sim.Requests().join(QLatin1Char('|'))));
     QCOMPARE(sim.Requests().at(9), QStringLiteral("AB 02 08 92 10 00 00 00 00 00 00 57"));
     QCOMPARE(f.Conf.FILE_NUMBER, QByteArray("\x92\x10\x00\x00", 4));
 }
@@ -219,11 +222,11 @@ void TestVkktTrans::closedPortIsRetried()
     s.DeviceComPort = QStringLiteral("/dev/vkt-no-such-port");
     TFixture f;
     QVERIFY(!f.Link.Connect(true));
-    QVERIFY(f.Link.ReconnectTimer()->isActive());
-    QCOMPARE(f.Link.ReconnectTimer()->interval(), TVkktTrans::ReconnectIntervalMs);
+    QVERIFY(f.Link.ReconnectPending());
+    QCOMPARE(f.Link.ReconnectInterval(), TVkktTrans::ReconnectIntervalMs);
     TFixture g;
     QVERIFY(!g.Link.Connect(false));
-    QVERIFY(!g.Link.ReconnectTimer()->isActive());
+    QVERIFY(!g.Link.ReconnectPending());
 }
 
 QTEST_GUILESS_MAIN(TestVkktTrans)

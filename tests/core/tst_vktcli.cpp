@@ -11,6 +11,7 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QRegularExpression>
 #include <QTest>
 
 namespace {
@@ -64,6 +65,8 @@ private slots:
     void setSaveAndLoadCarryAValueToAnotherRecorder_data() { addEndpoints(); }
     void setSaveAndLoadCarryAValueToAnotherRecorder();
     void rejectedWriteFails();
+    void setTakesAnEntryNameOfAnyLanguage();
+    void verboseCountsFramesAndBadChecksums();
     void downloadWritesNewestFirst_data() { addEndpoints(); }
     void downloadWritesNewestFirst();
     void downloadToFileAsText();
@@ -127,6 +130,38 @@ void TestVktCli::setSaveAndLoadCarryAValueToAnotherRecorder()
     QVERIFY(read.Out.contains(QLatin1String("\t300\tBaud rate\t19200 [bps]\n")));
 }
 
+void TestVktCli::setTakesAnEntryNameOfAnyLanguage()
+{
+    TSimProcess sim;
+    QVERIFY(sim.Start(TSimProcess::Tcp));
+    // A German name under English captions; the value is shown in the language chosen.
+    TCliRun set = runCli(with(QStringLiteral("set"), sim.CliLink(TSimProcess::Tcp),
+                              {QStringLiteral("309"),
+                               QStringLiteral("2. Betriebsart - Aufzeichnung auf Anforderung"),
+                               QStringLiteral("--language"), QStringLiteral("en")}));
+    QVERIFY2(set.Finished && set.ExitCode == 0, qPrintable(set.Err));
+    QVERIFY2(set.Out.endsWith(QStringLiteral("\t2nd working mode - recording on request/demand\n")),
+             qPrintable(set.Out));
+}
+
+void TestVktCli::verboseCountsFramesAndBadChecksums()
+{
+    TSimProcess sim;
+    QVERIFY(sim.Start(TSimProcess::Tcp, {QStringLiteral("--corrupt-every"), QStringLiteral("3")}));
+    TCliRun r = runCli(with(QStringLiteral("read"), sim.CliLink(TSimProcess::Tcp),
+                            {QStringLiteral("--verbose")}));
+    QVERIFY2(r.Finished && r.ExitCode == 0, qPrintable(r.Err));
+    const QRegularExpressionMatch m =
+        QRegularExpression(QStringLiteral("main port: frames (\\d+), bad checksums (\\d+), "
+                                          "bytes skipped 0, overflows 0\n"))
+            .match(r.Err);
+    QVERIFY2(m.hasMatch(), qPrintable(r.Err));
+    QVERIFY(m.captured(1).toInt() >= 8);
+    QVERIFY(m.captured(2).toInt() >= 1);
+    TCliRun quiet = runCli(with(QStringLiteral("read"), sim.CliLink(TSimProcess::Tcp)));
+    QVERIFY(!quiet.Err.contains(QLatin1String("frames")));
+}
+
 void TestVktCli::rejectedWriteFails()
 {
     TSimProcess sim;
@@ -134,7 +169,7 @@ void TestVktCli::rejectedWriteFails()
     TCliRun r = runCli(with(QStringLiteral("set-clock"), sim.CliLink(TSimProcess::Tcp)));
     QVERIFY(r.Finished);
     QVERIFY(r.ExitCode != 0);
-    QVERIFY2(r.Err.contains(QStringLiteral("Podczas zapisu ustawień wystąpił błąd!")), qPrintable(r.Err));
+    QVERIFY2(r.Err.contains(QStringLiteral("An error occurred while writing the settings!")), qPrintable(r.Err));
     TCliRun bad = runCli(with(QStringLiteral("set"), sim.CliLink(TSimProcess::Tcp),
                               {QStringLiteral("300"), QStringLiteral("12345")}));
     QVERIFY(bad.Finished);

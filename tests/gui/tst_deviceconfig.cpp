@@ -1,5 +1,6 @@
 #include "app/formmainvkt.h"
 #include "config/confimage.h"
+#include "config/confwrite.h"
 #include "config/formdeviceconfig.h"
 #include "config/frameconf.h"
 #include "config/managerdevsettings.h"
@@ -27,6 +28,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
@@ -91,7 +93,7 @@ class TstDeviceConfig : public QObject
         });
     }
 
-    static QString WriteError() { return TFormDeviceConfig::WriteErrorText(); }
+    static QString WriteError() { return TConfWrite::FailedText(); }
 
 private slots:
     void initTestCase() { RegisterWidgetBindings(); }
@@ -289,7 +291,10 @@ private slots:
                  QStringLiteral("An error occurred while writing the settings! Try writing them "
                                 "again."));
         QCOMPARE(form->FindItem(303)->text(1), QStringLiteral("25 [ms]"));
-        QVERIFY(!form->Link().WriteError());
+        // Shown once: the next polling pass does not bring it back.
+        QSignalSpy pass(&form->Link(), &TVkktTrans::OwnerNotify);
+        QTRY_VERIFY_WITH_TIMEOUT(!pass.isEmpty(), 5000);
+        QCOMPARE(FMessages, QStringList{WriteError()});
     }
 
     void lostConnectionAndBack()

@@ -186,7 +186,7 @@ private slots:
             qobject_cast<QLineEdit *>(frame.Editor())->setText(input);
         pressOk(frame);
         QVERIFY2(FMessages.isEmpty(), qPrintable(FMessages.join('|')));
-        QCOMPARE(f.Link.PendingType(), int(TVkktTrans::TypeWrite));
+        QCOMPARE(int(f.Link.PendingType()), int(TVkktTrans::TypeWrite));
         QCOMPARE(int(quint8(f.Link.PendingFrame().at(1))), command);
         QCOMPARE(TFormInfoSave::Current() != nullptr, notice);
         if (notice)
@@ -226,7 +226,7 @@ private slots:
         spin->setValue(250);
         QTest::keyClick(spin, Qt::Key_Return);
         QCOMPARE(f.Conf.TIMEOUT, 250);
-        QCOMPARE(f.Link.PendingType(), int(TVkktTrans::TypeWrite));
+        QCOMPARE(int(f.Link.PendingType()), int(TVkktTrans::TypeWrite));
     }
 
     // The multiplier keeps its fraction both ways.
@@ -277,7 +277,7 @@ private slots:
         QCOMPARE(int(FKinds.value(0)), kind);
         QCOMPARE(f.Conf.IP_ADDRESS + f.Conf.IP_GATE + f.Conf.FRAME_SEND + f.Conf.BUF_BEGIN_DATA,
                  before);
-        QCOMPARE(f.Link.PendingType(), int(TVkktTrans::TypeIdentification));
+        QCOMPARE(int(f.Link.PendingType()), int(TVkktTrans::TypeIdentification));
         QVERIFY(!TFormInfoSave::Current());
         QCOMPARE(edit->text(), input);
     }
@@ -293,7 +293,7 @@ private slots:
         pressOk(frame);
         QCOMPARE(FMessages.size(), 1);
         QCOMPARE(int(FKinds.value(0)), int(TFormAppMessages::TKind::Error));
-        QCOMPARE(f.Link.PendingType(), int(TVkktTrans::TypeConfiguration));
+        QCOMPARE(int(f.Link.PendingType()), int(TVkktTrans::TypeConfiguration));
         QVERIFY(!TFormInfoSave::Current());
     }
 
@@ -306,7 +306,7 @@ private slots:
         pressOk(frame);
         QCOMPARE(TVKTConf::SelectionText(f.Conf.BaudRateList, f.Conf.ID_BAUD_RATE),
                  QStringLiteral("115200"));
-        QCOMPARE(f.Link.PendingType(), int(TVkktTrans::TypeWrite));
+        QCOMPARE(int(f.Link.PendingType()), int(TVkktTrans::TypeWrite));
     }
 
     void clockButtonSetsTheClockWithoutNotice()
@@ -314,7 +314,7 @@ private slots:
         TFixture f;
         TFrameConf frame(nullptr, f.Link, f.Conf, 310);
         pressOk(frame);
-        QCOMPARE(f.Link.PendingType(), int(TVkktTrans::TypeWrite));
+        QCOMPARE(int(f.Link.PendingType()), int(TVkktTrans::TypeWrite));
         QCOMPARE(quint8(f.Link.PendingFrame().at(1)), quint8(0xA1));
         QVERIFY(!TFormInfoSave::Current());
     }
@@ -370,13 +370,13 @@ private slots:
         if (confirm) {
             // The defaults' options stay ticked; the one ticked in the dialog joins them.
             QCOMPARE(f.Conf.ADD_TAG.left(2), QByteArray("\x0E\x00", 2));
-            QCOMPARE(f.Link.PendingType(), int(TVkktTrans::TypeWrite));
+            QCOMPARE(int(f.Link.PendingType()), int(TVkktTrans::TypeWrite));
             QVERIFY(TFormInfoSave::Current());
             QCOMPARE(qobject_cast<QLabel *>(frame.Editor())->text(),
                      TVKTConf::MaskText(f.Conf.AddTagList));
         } else {
             QCOMPARE(f.Conf.ADD_TAG, before);
-            QCOMPARE(f.Link.PendingType(), int(TVkktTrans::TypeIdentification));
+            QCOMPARE(int(f.Link.PendingType()), int(TVkktTrans::TypeIdentification));
             QVERIFY(!TFormInfoSave::Current());
         }
     }

@@ -3,6 +3,7 @@
 #include "climainlink.h"
 #include "clioptions.h"
 #include "config/confparameters.h"
+#include "config/confwrite.h"
 #include "config/managerdevsettings.h"
 #include "config/vktconfstructure.h"
 #include "helper/errorreport.h"
@@ -88,36 +89,20 @@ void printTree(bool json)
     }
 }
 
+// The write through the one write path; a refusal carries its message.
 bool queueWrite(TVkktTrans &link, TConfParameters::TWrite write, QString *error)
 {
-    switch (write) {
-    case TConfParameters::TWrite::Configuration:
-        if (!link.QueueConfigurationWrite()) {
-            *error = QStringLiteral("the recorder's firmware version %1 cannot be written")
-                         .arg(TManagerDevSettings::Instance().Info().VersionNumber);
-            return false;
-        }
-        return true;
-    case TConfParameters::TWrite::Network:
-        link.QueueNetworkWrite();
-        return true;
-    case TConfParameters::TWrite::FileNumber:
-        link.QueueFileNumberWrite();
-        return true;
-    case TConfParameters::TWrite::SetClock:
-        link.QueueSetClock();
-        return true;
-    default:
-        *error = QStringLiteral("this parameter is not written to the recorder");
-        return false;
-    }
+    const TResult sent = TConfWrite::Queue(link, write);
+    if (!sent.Ok())
+        *error = sent.Message();
+    return sent.Ok();
 }
 } // namespace
 
 namespace CliCommands {
 int Read(const TCliOptions &options)
 {
-    TCliMainLink link(options.TimeoutSeconds);
+    TCliMainLink link(options.TimeoutSeconds, options.Verbose);
     QString error;
     if (!link.Read(&error))
         return fail(error);
@@ -130,7 +115,7 @@ int SaveConfig(const TCliOptions &options)
 {
     if (options.Output.isEmpty())
         return fail(QStringLiteral("save-config wants --output FILE.cvkt"));
-    TCliMainLink link(options.TimeoutSeconds);
+    TCliMainLink link(options.TimeoutSeconds, options.Verbose);
     QString error;
     if (!link.Read(&error))
         return fail(error);
@@ -144,7 +129,7 @@ int LoadConfig(const TCliOptions &options)
     const QString file = options.Positional.first();
     if (!QFileInfo(file).isFile())
         return fail(QStringLiteral("no such file: %1").arg(file));
-    TCliMainLink link(options.TimeoutSeconds);
+    TCliMainLink link(options.TimeoutSeconds, options.Verbose);
     QString error;
     if (!link.Read(&error))
         return fail(error);
@@ -166,14 +151,14 @@ int Set(const TCliOptions &options)
     if (!ok)
         return fail(QStringLiteral("NODE is a parameter number such as 300, not '%1'")
                         .arg(options.Positional.at(0)));
-    TCliMainLink link(options.TimeoutSeconds);
+    TCliMainLink link(options.TimeoutSeconds, options.Verbose);
     QString error;
     if (!link.Read(&error))
         return fail(error);
     buildTree();
     TManagerDevSettings &m = TManagerDevSettings::Instance();
     const TConfRoot *root = m.Structure().FindNode(node);
-    if (!root || node < 300)
+    if (!root || !TConfParameters::IsEditable(m.Conf(), node))
         return fail(QStringLiteral("the recorder (version %1) has no parameter %2")
                         .arg(m.Info().VersionNumber)
                         .arg(node));
@@ -191,7 +176,7 @@ int Set(const TCliOptions &options)
 
 int SetClock(const TCliOptions &options)
 {
-    TCliMainLink link(options.TimeoutSeconds);
+    TCliMainLink link(options.TimeoutSeconds, options.Verbose);
     QString error;
     if (!link.Read(&error))
         return fail(error);

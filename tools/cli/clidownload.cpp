@@ -13,6 +13,7 @@
 
 #include <QEventLoop>
 #include <QFileInfo>
+#include <QTextStream>
 #include <QTimer>
 
 #include <memory>
@@ -69,7 +70,7 @@ bool download(const TCliOptions &options, TRecordSpool &records, QString *error)
         loop.exit(Failed);
     });
     QObject::connect(&link, &TVktDevBTrans::RecordNotify, &loop,
-                     [&](int kind, const TItemVKKT *record) {
+                     [&](TVktDevBTrans::TRecordKind kind, const TItemVKKT *record) {
                          switch (kind) {
                          case TVktDevBTrans::KindRecord:
                              if (total < 0 && records.Count() == 0)
@@ -107,6 +108,8 @@ bool download(const TCliOptions &options, TRecordSpool &records, QString *error)
         result = loop.exec();
     }
     link.Disconnect();
+    if (options.Verbose)
+        QTextStream(stderr) << "device B: " << link.CountersText() << "\n";
     if (result == TimedOut)
         *error = QStringLiteral("the recorder did not answer within %1 s").arg(options.TimeoutSeconds);
     return result == Finished;

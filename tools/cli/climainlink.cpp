@@ -1,23 +1,26 @@
 #include "climainlink.h"
 
+#include "config/confwrite.h"
 #include "config/managerdevsettings.h"
 #include "link/vkkttrans.h"
 #include "ui/formresources.h"
 
 #include <QEventLoop>
+#include <QTextStream>
 #include <QTimer>
 
-namespace {
-const char kWriteFailed[] = "Podczas zapisu ustawień wystąpił błąd! Ponów próbę zapisu.";
-}
-
-TCliMainLink::TCliMainLink(int timeoutSeconds) : FTimeoutSeconds(timeoutSeconds)
+TCliMainLink::TCliMainLink(int timeoutSeconds, bool verbose)
+    : FTimeoutSeconds(timeoutSeconds), FVerbose(verbose)
 {
     TManagerDevSettings &m = TManagerDevSettings::Instance();
     FLink = std::make_unique<TVkktTrans>(m.Conf(), m.Info());
 }
 
-TCliMainLink::~TCliMainLink() = default;
+TCliMainLink::~TCliMainLink()
+{
+    if (FVerbose)
+        QTextStream(stderr) << "main port: " << FLink->CountersText() << "\n";
+}
 
 bool TCliMainLink::WaitForPass(QString *error)
 {
@@ -62,12 +65,15 @@ bool TCliMainLink::Read(QString *error)
 bool TCliMainLink::Write(const std::function<bool(TVkktTrans &, QString *)> &queue,
                          QString *error)
 {
-    if (!queue(*FLink, error))
+    bool failed = false;
+    const QMetaObject::Connection watch =
+        QObject::connect(FLink.get(), &TVkktTrans::WriteFailed, [&failed] { failed = true; });
+    const bool passed = queue(*FLink, error) && WaitForPass(error);
+    QObject::disconnect(watch);
+    if (!passed)
         return false;
-    if (!WaitForPass(error))
-        return false;
-    if (FLink->WriteError()) {
-        *error = QString::fromUtf8(kWriteFailed);
+    if (failed) {
+        *error = TConfWrite::FailedText();
         return false;
     }
     return true;

@@ -12,7 +12,8 @@ class TVkktTrans;
 class TCliMainLink final
 {
 public:
-    explicit TCliMainLink(int timeoutSeconds);
+    // verbose: the frame counters go to stderr when the link is done.
+    TCliMainLink(int timeoutSeconds, bool verbose);
     ~TCliMainLink();
     Q_DISABLE_COPY_MOVE(TCliMainLink)
 
@@ -28,6 +29,7 @@ private:
     bool WaitForPass(QString *error);
 
     int FTimeoutSeconds;
+    bool FVerbose;
     std::unique_ptr<TVkktTrans> FLink;
     QString FLinkError;
 };

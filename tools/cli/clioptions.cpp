@@ -13,7 +13,8 @@ const QSet<QString> kValueOptions = {
     QStringLiteral("to"),
 };
 const QSet<QString> kFlags = {QStringLiteral("json"), QStringLiteral("newest"),
-                              QStringLiteral("all"), QStringLiteral("iso")};
+                              QStringLiteral("all"), QStringLiteral("iso"),
+                              QStringLiteral("verbose")};
 
 QDateTime isoDateTime(const QString &text)
 {
@@ -56,6 +57,8 @@ bool TCliOptions::Parse(const QStringList &arguments, QString *error)
                 Json = true;
             } else if (name == QLatin1String("iso")) {
                 Iso = true;
+            } else if (name == QLatin1String("verbose")) {
+                Verbose = true;
             } else {
                 Mode = name == QLatin1String("all") ? 1 : 0;
                 ++modes;

@@ -20,6 +20,7 @@ struct TCliOptions
     bool Json = false;
     // Dates as yyyy-MM-dd and times as HH:mm:ss instead of the locale's formats.
     bool Iso = false;
+    bool Verbose = false; // the links' frame counters on stderr at the end
     QString Language = QStringLiteral("en");
     int TimeoutSeconds = 10;
     QString Output;

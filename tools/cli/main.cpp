@@ -53,6 +53,7 @@ const char kUsage[] =
     "  --timeout S     give up when the recorder does not answer within S seconds (10; at\n"
     "                  most 86400)\n"
     "  --language L    language of captions and messages (en)\n"
+    "  --verbose       print the link's frame counters on stderr at the end\n"
     "  --version       prints the version and exits\n"
     "\n"
     "--from and --to take ISO 8601 (2024-05-19T07:08:09). Exit status 0 on success; on any\n"

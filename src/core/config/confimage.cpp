@@ -43,6 +43,12 @@ void copyCounted(QByteArray &field, int size, const uchar *p, int count)
     std::memcpy(field.data(), p, size_t(qBound(0, count, size)));
 }
 
+// The entry whose device code is the received bytes.
+const TItemDBBase *byData(const TValueList &list, const uchar *p, int len)
+{
+    return TVKTConf::FindByData(list, QByteArray(reinterpret_cast<const char *>(p), len));
+}
+
 // Selection by a received value: the setter runs only when an entry matches.
 template <typename Setter> void select(TVKTConf &c, const TItemDBBase *item, Setter setter)
 {
@@ -53,7 +59,7 @@ template <typename Setter> void select(TVKTConf &c, const TItemDBBase *item, Set
 const TRow kRows[] = {
     {3, 4,
      [](TVKTConf &c, const uchar *p) {
-         select(c, TVKTConf::FindByNameNumber(c.BaudRateList, u32(p)), &TVKTConf::SetIdBaudRate);
+         select(c, byData(c.BaudRateList, p, 4), &TVKTConf::SetIdBaudRate);
      },
      [](const TVKTConf &c, uchar *p) { put(p, c.BAUD_RATE_CODE, 4); }},
     {7, 1,
@@ -64,7 +70,7 @@ const TRow kRows[] = {
     {8, 1, nullptr, [](const TVKTConf &c, uchar *p) { *p = c.EndCharMode(); }},
     {9, 2,
      [](TVKTConf &c, const uchar *p) {
-         select(c, TVKTConf::FindByNameNumber(c.MaxDataList, u16(p)), &TVKTConf::SetIdMaxData);
+         select(c, byData(c.MaxDataList, p, 2), &TVKTConf::SetIdMaxData);
      },
      [](const TVKTConf &c, uchar *p) { put(p, c.MAX_DATA_CODE, 2); }},
     {11, 1, [](TVKTConf &c, const uchar *p) { c.FIRST_END_CHAR = *p; },
@@ -87,7 +93,7 @@ const TRow kRows[] = {
      [](const TVKTConf &c, uchar *p) { put(p, c.MAX_FILE_CODE, 4); }},
     {21, 1,
      [](TVKTConf &c, const uchar *p) {
-         select(c, TVKTConf::FindByNameNumber(c.BlinkList, *p), &TVKTConf::SetIdBlink);
+         select(c, byData(c.BlinkList, p, 1), &TVKTConf::SetIdBlink);
      },
      [](const TVKTConf &c, uchar *p) { *p = c.BLINK_CODE; }},
     {22, 1,
@@ -214,8 +220,7 @@ const TRow kRows[] = {
      [](const TVKTConf &c, uchar *p) { *p = c.RAW_BYTE_123; }},
     {124, 4,
      [](TVKTConf &c, const uchar *p) {
-         select(c, TVKTConf::FindByNameNumber(c.BaudRateList, u32(p)),
-                &TVKTConf::SetDevBIdBaudRate);
+         select(c, byData(c.BaudRateList, p, 4), &TVKTConf::SetDevBIdBaudRate);
      },
      [](const TVKTConf &c, uchar *p) { put(p, c.DEVB_BAUD_RATE_CODE, 4); }},
     {128, 1,

@@ -1,13 +1,10 @@
 #include "confparameters.h"
 
-#include "confnodes.h"
+#include "confparametertable.h"
 
-#include <QtEndian>
-
-using namespace VktConfNodes;
+using namespace VktParameterTable;
 
 namespace {
-using TError = TConfParameters::TError;
 using TResult = TConfParameters::TResult;
 
 QStringList maskCodes(const TValueList &list, const QByteArray &mask)
@@ -26,125 +23,108 @@ QStringList maskCodes(const TValueList &list, const QByteArray &mask)
 }
 } // namespace
 
+TConfParameters::TNumberRange TConfParameters::NumberRange(int id)
+{
+    if (const TRow *row = Find(id))
+        return row->Range;
+    return TRow{}.Range;
+}
+
 TConfParameters::TEditor TConfParameters::EditorOf(int id)
 {
-    if (findNode(kListNodes, id))
-        return TEditor::List;
-    if (findNode(kMaskNodes, id))
-        return TEditor::Mask;
-    if (findNode(kHexListNodes, id))
-        return TEditor::HexList;
-    switch (id) {
-    case 303:
-    case 311:
-    case 322:
-    case 323:
-    case 324:
-    case 332:
-    case 334:
-    case 335:
-    case 336:
-    case 338:
-    case 349:
-        return TEditor::Number;
-    case 329:
-    case 333:
-        return TEditor::Decimal;
-    case 304:
-    case 305:
-        return TEditor::HexByte;
-    case 328:
-        return TEditor::Format;
-    case 342:
-    case 343:
-    case 345:
-        return TEditor::Address;
-    case 310:
-        return TEditor::Clock;
-    default:
-        return TEditor::None;
-    }
+    const TRow *row = Find(id);
+    return row ? row->Editor : TEditor::None;
 }
 
 TConfParameters::TWrite TConfParameters::WriteOf(int id)
 {
-    switch (EditorOf(id)) {
-    case TEditor::None:
-        return TWrite::None;
-    case TEditor::Clock:
-        return TWrite::SetClock;
-    default:
-        break;
-    }
-    if (id == 311)
-        return TWrite::FileNumber;
-    if (id == 342 || id == 343 || id == 345 || id == 349)
-        return TWrite::Network;
-    return TWrite::Configuration;
+    const TRow *row = Find(id);
+    return row ? row->Write : TWrite::None;
 }
 
 TValueList *TConfParameters::ValueListOf(TVKTConf &conf, int id)
 {
-    if (const TListNode *node = findNode(kListNodes, id))
-        return &(conf.*node->List);
-    if (const TMaskNode *node = findNode(kMaskNodes, id))
-        return &(conf.*node->List);
+    const TRow *row = Find(id);
+    if (row && row->List.List)
+        return &(conf.*row->List.List);
+    if (row && row->Mask.List)
+        return &(conf.*row->Mask.List);
     return nullptr;
+}
+
+int TConfParameters::SelectedEntryId(const TVKTConf &conf, int id)
+{
+    const TRow *row = Find(id);
+    return row && row->List.Selection ? conf.*row->List.Selection : -1;
 }
 
 QString TConfParameters::EditText(const TVKTConf &c, int id)
 {
-    if (const TListNode *node = findNode(kListNodes, id))
-        return TVKTConf::SelectionText(c.*node->List, c.*node->Field);
-    if (const TMaskNode *node = findNode(kMaskNodes, id))
-        return maskCodes(c.*node->List, c.*node->Mask).join(QStringLiteral(", "));
-    if (const THexListNode *node = findNode(kHexListNodes, id))
-        return TVKTConf::HexBytesText(c.*node->Data, c.*node->Count);
-    switch (id) {
-    case 303:
-        return QString::number(c.TIMEOUT);
-    case 304:
-        return TVKTConf::HexByteText(c.FIRST_END_CHAR);
-    case 305:
-        return TVKTConf::HexByteText(c.SECOND_END_CHAR);
-    case 310:
-        return c.DEVICE_CLOCK;
-    case 311:
-        return QString::number(
-            c.FILE_NUMBER.size() == 4 ? qFromLittleEndian<quint32>(c.FILE_NUMBER.constData()) : 0);
-    case 322:
-        return QString::number(c.MIN_BUF_COUNT);
-    case 323:
-        return QString::number(c.DEL_BEGIN_COUNT);
-    case 324:
-        return QString::number(c.DEL_END_COUNT);
-    case 328:
-        return c.FormatText();
-    case 329:
-        return c.MultiplierText();
-    case 332:
-        return QString::number(c.MIN_MASS);
-    case 333:
-        return c.StabTimeText();
-    case 334:
-        return QString::number(c.STAB_MIN_FRAME);
-    case 335:
-        return QString::number(c.ALARM_ON);
-    case 336:
-        return QString::number(c.ALARM_OFF);
-    case 338:
-        return QString::number(c.MIN_MASS_BETWEEN_STABLE);
-    case 342:
-        return TVKTConf::DottedText(c.IP_ADDRESS);
-    case 343:
-        return TVKTConf::DottedText(c.IP_MASK);
-    case 345:
-        return TVKTConf::DottedText(c.IP_GATE);
-    case 349:
-        return TVKTConf::PortText(c.TCP_PORT);
-    default:
+    const TRow *row = Find(id);
+    if (!row)
         return {};
+    if (row->List.List)
+        return TVKTConf::SelectionText(c.*row->List.List, c.*row->List.Selection);
+    if (row->Mask.List)
+        return maskCodes(c.*row->Mask.List, c.*row->Mask.Mask).join(QStringLiteral(", "));
+    if (row->Hex.Data)
+        return TVKTConf::HexBytesText(c.*row->Hex.Data, c.*row->Hex.Count);
+    return row->EditText ? row->EditText(c) : QString();
+}
+
+QString TConfParameters::ValueText(const TVKTConf &c, const TVKTInfo &info, int id)
+{
+    const TRow *row = Find(id);
+    if (!row)
+        return {};
+    if (row->ValueText)
+        return row->ValueText(c, info);
+    if (row->Mask.List)
+        return TVKTConf::MaskText(c.*row->Mask.List);
+    return EditText(c, id) + QLatin1String(row->Unit);
+}
+
+bool TConfParameters::IsEditable(const TVKTConf &conf, int id)
+{
+    const TRow *row = Find(id);
+    return row && row->Editor != TEditor::None && row->Editor != TEditor::Format &&
+           (!row->Enabled || row->Enabled(conf));
+}
+
+QString TConfParameters::EditorGroupText(int id)
+{
+    const TRow *row = Find(id);
+    if (!row || row->Editor == TEditor::None)
+        return {};
+    if (row->EditorGroupKey)
+        return qtTrId(row->EditorGroupKey);
+    for (const TGroup &group : Groups()) {
+        if (group.Number == row->Group)
+            return qtTrId(group.Key);
     }
+    return {};
+}
+
+QString TConfParameters::EditorCaptionText(int id)
+{
+    const TRow *row = Find(id);
+    if (!row || row->Editor == TEditor::None)
+        return {};
+    // Some names end in a blank; the unit brings its own.
+    return qtTrId(row->EditorCaptionKey ? row->EditorCaptionKey : row->CaptionKey).trimmed() +
+           QLatin1String(row->CaptionUnit);
+}
+
+QStringList TConfParameters::HelpLines(int id)
+{
+    QStringList lines;
+    if (const TRow *row = Find(id)) {
+        for (const char *key : row->HelpKeys) {
+            if (key)
+                lines << qtTrId(key);
+        }
+    }
+    return lines;
 }
 
 bool TConfParameters::IsValidAddress(const QString &text)
@@ -163,12 +143,12 @@ bool TConfParameters::IsValidAddress(const QString &text)
 
 TResult TConfParameters::StoreMask(TVKTConf &conf, int id, quint8 low, quint8 high)
 {
-    const TMaskNode *node = findNode(kMaskNodes, id);
-    if (!node)
-        return {EditorOf(id) == TEditor::None ? TError::UnknownNode : TError::NotEditable,
+    const TRow *row = Find(id);
+    if (!row || !row->Mask.Set)
+        return {row && row->Editor != TEditor::None ? TError::NotEditable : TError::UnknownNode,
                 TWrite::None};
-    (conf.*node->Setter)(low, high);
-    return {TError::None, TWrite::Configuration};
+    (conf.*row->Mask.Set)(low, high);
+    return {TError::None, row->Write};
 }
 
 void TConfParameters::MaskFromTicks(const TValueList &list, const QList<bool> &ticked, quint8 &low,

@@ -102,11 +102,12 @@ public:
     QString MultiplierText() const;
     QString StabTimeText() const;
 
-    // Entry of the list whose Data/Value/Name-as-number matches, or nullptr (first match wins).
+    // Entry of the list whose Value / device code matches, or nullptr (first match wins).
     static const TItemDBBase *FindByValue(const TValueList &list, qint64 value);
-    static const TItemDBBase *FindByNameNumber(const TValueList &list, qint64 value);
+    static const TItemDBBase *FindByData(const TValueList &list, const QByteArray &data);
     static const TItemDBBase *FindByFirstDataByte(const TValueList &list, quint8 value);
-    // Entry by its shown name (last match, like a lookup by Id).
+    // Entry by its Id, and by its shown name (last match, as the selection setters take it).
+    static const TItemDBBase *FindById(const TValueList &list, int id);
     static const TItemDBBase *FindByName(const TValueList &list, const QString &name);
 
     // Recording port

@@ -113,12 +113,10 @@ const TItemDBBase *TVKTConf::FindByValue(const TValueList &list, qint64 value)
     return nullptr;
 }
 
-const TItemDBBase *TVKTConf::FindByNameNumber(const TValueList &list, qint64 value)
+const TItemDBBase *TVKTConf::FindByData(const TValueList &list, const QByteArray &data)
 {
     for (const auto &item : list) {
-        bool ok = false;
-        const qint64 n = item->Name().toLongLong(&ok);
-        if (ok && n == value)
+        if (item->Data == data)
             return item.get();
     }
     return nullptr;
@@ -133,11 +131,23 @@ const TItemDBBase *TVKTConf::FindByFirstDataByte(const TValueList &list, quint8 
     return nullptr;
 }
 
-const TItemDBBase *TVKTConf::FindByName(const TValueList &list, const QString &name)
+const TItemDBBase *TVKTConf::FindById(const TValueList &list, int id)
 {
     const TItemDBBase *found = nullptr;
     for (const auto &item : list) {
-        if (item->Name() == name)
+        if (item->Id() == id)
+            found = item.get();
+    }
+    return found;
+}
+
+const TItemDBBase *TVKTConf::FindByName(const TValueList &list, const QString &name)
+{
+    // Some names end in a blank that nobody types.
+    const QString wanted = name.trimmed();
+    const TItemDBBase *found = nullptr;
+    for (const auto &item : list) {
+        if (item->Name().trimmed() == wanted)
             found = item.get();
     }
     return found;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framecodec.h"
+
 #include <QByteArray>
 #include <QDateTime>
 
@@ -20,7 +22,8 @@ constexpr int OffFrame = 26;
 constexpr int RecordOverhead = 22;
 // The recorder cuts frames of at most 1024 bytes, so no reply is longer than 1024 + 27 bytes.
 constexpr int MaxFrameLength = 1024;
-constexpr int MaxReplyLength = MaxFrameLength + RecordOverhead + ReplyHeaderSize + 1;
+constexpr int MaxReplyLength = VktFrame::DevBMaxReplyLength;
+static_assert(MaxReplyLength == MaxFrameLength + RecordOverhead + ReplyHeaderSize + 1);
 } // namespace VktDevB
 
 class TDevBFrames final

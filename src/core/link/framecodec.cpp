@@ -71,18 +71,55 @@ QByteArray TFrameCodec::ReadNetworkRequest()
     return BuildRequest(CmdNetwork, QByteArray(1, char(SubNetwork)));
 }
 
-bool TFrameAssembler::Append(const QByteArray &chunk)
+qsizetype TFrameAssembler::FrameLengthAt(qsizetype offset) const
+{
+    // Three bytes are never inspected: the length is read once a fourth has arrived.
+    if (FBuffer.size() - offset <= 3)
+        return -1;
+    qsizetype length = 0;
+    for (int i = FFraming.LengthWidth - 1; i >= 0; --i)
+        length = (length << 8) | quint8(FBuffer.at(offset + 2 + i));
+    return length + FFraming.Overhead;
+}
+
+TFrameStatus TFrameAssembler::Append(const QByteArray &chunk)
 {
     FBuffer.append(chunk);
-    const qsizetype length = FBuffer.size();
-    if (length <= 3)
-        return false;
-    const int n = quint8(FBuffer.at(2));
-    if (n + 4 != length) {
-        if (length > MaxBufferSize)
-            FBuffer.clear();
-        return false;
+    qsizetype start = 0;
+    if (FrameLengthAt(0) != FBuffer.size()) {
+        // Resynchronise on a later start byte whose frame ends exactly with the buffer.
+        start = -1;
+        for (qsizetype i = 1; i + 3 < FBuffer.size(); ++i) {
+            if (quint8(FBuffer.at(i)) == StartByte && i + FrameLengthAt(i) == FBuffer.size()) {
+                start = i;
+                break;
+            }
+        }
+        if (start < 0) {
+            if (FBuffer.size() > FFraming.MaxBufferSize) {
+                FBuffer.clear();
+                ++FCounters.Overflows;
+            }
+            return TFrameStatus::Incomplete;
+        }
+        FBuffer.remove(0, start);
+        FCounters.SkippedBytes += start;
     }
+    FLastSkipped = int(start);
     FLastChecksumOk = TFrameCodec::HasValidChecksum(FBuffer);
-    return true;
+    if (!FLastChecksumOk) {
+        ++FCounters.BadChecksums;
+        return TFrameStatus::BadChecksum;
+    }
+    ++FCounters.Frames;
+    return TFrameStatus::Frame;
+}
+
+QString TFrameAssembler::CountersText() const
+{
+    return QStringLiteral("frames %1, bad checksums %2, bytes skipped %3, overflows %4")
+        .arg(FCounters.Frames)
+        .arg(FCounters.BadChecksums)
+        .arg(FCounters.SkippedBytes)
+        .arg(FCounters.Overflows);
 }

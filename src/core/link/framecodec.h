@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QString>
 
 // Frames on the recorder's main port: 0xAB, a command (or, in replies to writes, a status byte),
 // a payload length N, N payload bytes and an 8-bit additive checksum of everything before it.
@@ -53,20 +54,66 @@ public:
     static QByteArray ReadNetworkRequest();
 };
 
+// How the replies of a port give their length: the main port has a one-byte N (N + 4 bytes in
+// all), device B a two-byte L, lowest byte first (L + 5 bytes in all). Both begin with the start
+// byte and end with the checksum of everything before it.
+struct TFraming
+{
+    int LengthWidth;   // bytes of the length field, at offset 2
+    int Overhead;      // bytes of a frame besides its payload
+    int MaxBufferSize; // a buffer longer than this that holds no frame is thrown away
+};
+inline constexpr TFraming MainPortFraming{1, 4, VktFrame::MaxBufferSize};
+// The recorder cuts frames of at most 1024 bytes and a record reply carries 22 bytes besides its
+// frame, so no device B reply is longer than 1024 + 22 + 5 bytes.
+namespace VktFrame {
+constexpr int DevBMaxReplyLength = 1024 + 22 + 5;
+}
+inline constexpr TFraming DevBFraming{2, 5, VktFrame::DevBMaxReplyLength};
+
+enum class TFrameStatus
+{
+    Incomplete,  // no whole frame (yet)
+    Frame,       // one whole frame with a good checksum
+    BadChecksum, // one whole frame whose checksum is wrong: not to be interpreted
+};
+
+// What an assembler has seen since it was made.
+struct TFrameCounters
+{
+    qint64 Frames = 0;       // whole frames with a good checksum
+    qint64 BadChecksums = 0; // whole frames with a wrong one
+    qint64 SkippedBytes = 0; // bytes in front of a frame's start byte that were dropped
+    qint64 Overflows = 0;    // buffers thrown away at the size limit
+};
+
 // Assembles one reply out of received chunks. The buffer is cleared before every request is sent
-// (Clear) and when it passes MaxBufferSize without forming a frame; it is not cleared after a
-// frame has been taken.
+// (Clear) and when it passes the framing's limit without forming a frame; it is not cleared after
+// a frame has been taken, so bytes that follow a frame spoil it until the next Clear. Garbage in
+// front of a reply is skipped: when the bytes from a later start byte on form exactly one whole
+// frame, the bytes before it are dropped and counted.
 class TFrameAssembler final
 {
 public:
-    // True when the buffer now holds exactly one whole frame by its length byte, whatever its
-    // checksum; LastChecksumOk then tells whether the frame may be interpreted.
-    bool Append(const QByteArray &chunk);
+    explicit TFrameAssembler(const TFraming &framing = MainPortFraming) : FFraming(framing) {}
+
+    TFrameStatus Append(const QByteArray &chunk);
     void Clear() { FBuffer.clear(); }
     const QByteArray &Buffer() const { return FBuffer; }
     bool LastChecksumOk() const { return FLastChecksumOk; }
+    // Bytes dropped in front of the last whole frame.
+    int LastSkipped() const { return FLastSkipped; }
+    const TFrameCounters &Counters() const { return FCounters; }
+    // The counters as one line: "frames 12, bad checksums 1, bytes skipped 3, overflows 0".
+    QString CountersText() const;
 
 private:
+    // Total frame length announced by the header at offset, or -1 when it is not all there.
+    qsizetype FrameLengthAt(qsizetype offset) const;
+
+    TFraming FFraming;
     QByteArray FBuffer;
     bool FLastChecksumOk = false;
+    int FLastSkipped = 0;
+    TFrameCounters FCounters;
 };

@@ -4,25 +4,15 @@
 #include "config/managerdevsettings.h"
 #include "config/vktconf.h"
 #include "recordercommands.h"
-#include "serialtransport.h"
 #include "settings/managerprogsettings.h"
-#include "tcptransport.h"
 #include "vktinfo.h"
 
 #include <QDateTime>
 #include <QTimer>
 
 namespace {
-QTimer *makeTimer(QObject *parent, int ms)
-{
-    auto *timer = new QTimer(parent);
-    timer->setInterval(ms);
-    timer->setSingleShot(true);
-    return timer;
-}
-
 // The fixed read requests are the device settings manager's, built once.
-QByteArray fixedRequest(int type)
+QByteArray fixedRequest(TVkktTrans::TRequestType type)
 {
     using R = TManagerDevSettings;
     R &m = R::Instance();
@@ -49,124 +39,75 @@ QByteArray fixedRequest(int type)
 } // namespace
 
 TVkktTrans::TVkktTrans(TVKTConf &conf, TVKTInfo &info, QObject *parent)
-    : QObject(parent), FConf(conf), FInfo(info), FSerial(new TSerialTransport(this)),
-      FTcp(new TTcpTransport(this)), FSendTimer(makeTimer(this, SendIntervalMs)),
-      FReplyTimer(makeTimer(this, ReplyIntervalMs)),
-      FReconnectTimer(makeTimer(this, ReconnectIntervalMs))
+    : TLinkSession({SendIntervalMs, ReplyIntervalMs, ReconnectIntervalMs}, MainPortFraming,
+                   parent),
+      FConf(conf), FInfo(info)
 {
-    for (TLinkTransport *t : {static_cast<TLinkTransport *>(FSerial),
-                              static_cast<TLinkTransport *>(FTcp)}) {
-        connect(t, &TLinkTransport::DataReceived, this, &TVkktTrans::OnDataReceived);
-        connect(t, &TLinkTransport::Opened, this, &TVkktTrans::OnOpened);
-        connect(t, &TLinkTransport::Closed, this, &TVkktTrans::OnClosed);
-        connect(t, &TLinkTransport::ErrorOccurred, this, &TVkktTrans::OnError);
-        connect(t, &TLinkTransport::ErrorOccurred, this, &TVkktTrans::LinkError);
-    }
-    connect(FSendTimer, &QTimer::timeout, this, [this] {
-        FSendTimer->stop();
-        if (FPendingType != TypeIdle)
-            Send(FPendingFrame);
-    });
-    connect(FReplyTimer, &QTimer::timeout, this, &TVkktTrans::OnReplyTimeout);
-    connect(FReconnectTimer, &QTimer::timeout, this, &TVkktTrans::OnReconnectTimeout);
+    connect(SendTimer(), &QTimer::timeout, this, &TVkktTrans::SendPending);
     ApplySerialSettings();
 }
 
 TVkktTrans::~TVkktTrans()
 {
     blockSignals(true);
-    FReconnectTimer->stop();
-    FReplyTimer->stop();
-    FSendTimer->stop();
+    StopTimers();
     Disconnect();
-    FTcp->Close();
+    CloseTcp();
 }
 
-bool TVkktTrans::IsTcp() const
-{
-    return TManagerProgSettings::Instance().Settings().DeviceIsTcp;
-}
-
-TLinkTransport &TVkktTrans::Transport() const
-{
-    if (IsTcp())
-        return *FTcp;
-    return *FSerial;
-}
-
-void TVkktTrans::ApplySerialSettings()
+TLinkSession::TSettings TVkktTrans::Settings() const
 {
     const TItemProgSettings &s = TManagerProgSettings::Instance().Settings();
-    FSerial->Configure(s.DeviceComPort, s.DeviceBaudRateText(), s.DeviceStopBitsText());
-}
-
-void TVkktTrans::ApplyLinkSettings()
-{
-    const TItemProgSettings &s = TManagerProgSettings::Instance().Settings();
-    if (s.DeviceIsTcp)
-        FTcp->Configure(s.DeviceAddress, s.DevicePort.trimmed().toUShort());
-    else
-        ApplySerialSettings();
-}
-
-bool TVkktTrans::Connect(bool retry)
-{
-    FRetry = retry;
-    ApplyLinkSettings();
-    const bool ok = Transport().Open();
-    if (!ok && retry)
-        FReconnectTimer->start();
-    return ok;
+    return {s.DeviceIsTcp,          s.DeviceAddress,        s.DevicePort.trimmed().toUShort(),
+            s.DeviceComPort,        s.DeviceBaudRateText(), s.DeviceStopBitsText()};
 }
 
 void TVkktTrans::Disconnect()
 {
-    FSendTimer->stop();
-    FReplyTimer->stop();
-    FReconnectTimer->stop();
-    if (FSerial->IsOpen()) {
+    StopTimers();
+    // The serial port only: a TCP connection stays up around the port-settings dialog.
+    if (SerialOpen()) {
         FPendingType = TypeIdle;
-        FSerial->Close();
+        CloseSerial();
     }
 }
 
 void TVkktTrans::StopPolling()
 {
-    FSendTimer->stop();
+    SendTimer()->stop();
     FPendingType = TypeIdle;
 }
 
-void TVkktTrans::QueueRead(int type)
+void TVkktTrans::QueueRead(TRequestType type)
 {
     // A write that has not gone out yet is not pushed aside by the chain of a late reply.
     if (FPendingType == TypeWrite && !FWriteSent) {
-        if (!FSendTimer->isActive())
-            FSendTimer->start();
+        if (!SendTimer()->isActive())
+            SendTimer()->start();
         return;
     }
     FPendingFrame = fixedRequest(type);
     FPendingType = type;
-    if (!FSendTimer->isActive())
-        FSendTimer->start();
+    if (!SendTimer()->isActive())
+        SendTimer()->start();
 }
 
 void TVkktTrans::Restart()
 {
-    FSendTimer->stop();
+    SendTimer()->stop();
     QueueRead(TypeFirstIdentification);
-    FSendTimer->start();
+    SendTimer()->start();
 }
 
 void TVkktTrans::QueueWrite(const QByteArray &frame)
 {
     FPendingFrame = frame;
-    FWriteError = false;
     FPendingType = TypeWrite;
     FWriteSent = false;
     // With a request still awaiting its reply, the write leaves once that reply (or its time-out)
     // is in; two requests on the line at once would pair every later reply with the wrong one.
-    if (!FReplyTimer->isActive())
-        FSendTimer->start();
+    if (!ReplyTimer()->isActive())
+        SendTimer()->start();
 }
 
 void TVkktTrans::QueueSetClock()
@@ -197,42 +138,40 @@ void TVkktTrans::QueueNetworkWrite()
     QueueWrite(TConfImage::BuildNetworkWrite(FConf));
 }
 
-void TVkktTrans::Send(const QByteArray &frame)
+void TVkktTrans::SendPending()
 {
-    TLinkTransport &t = Transport();
-    if (!t.IsOpen()) {
-        // A line that went down between two requests would otherwise never be taken up again.
-        if (FRetry && !(IsTcp() && FTcp->IsActive()))
-            ArmReconnect();
+    SendTimer()->stop();
+    if (FPendingType == TypeIdle)
         return;
-    }
-    FAssembler.Clear();
-    FSentType = FPendingType;
-    if (FSentType == TypeWrite)
-        FWriteSent = true;
-    if (!t.Write(frame)) {
-        FSerial->Close();
-        FTcp->Close();
-        FReplyTimer->start();
-        FOnline = false;
-        emit OwnerNotify();
-        return;
-    }
-    FReplyTimer->start();
+    Send(FPendingFrame, [this] {
+        FSentType = FPendingType;
+        if (FSentType == TypeWrite)
+            FWriteSent = true;
+    });
 }
 
-void TVkktTrans::OnDataReceived()
+void TVkktTrans::SendWhileClosed()
 {
-    FReplyTimer->stop();
-    if (FAssembler.Append(Transport().ReadAll())) {
-        if (FAssembler.LastChecksumOk())
-            HandleReply(FAssembler.Buffer());
-        FOnline = true;
-        FTimeoutCount = 0;
-        FSendTimer->start();
+    // A line that went down between two requests would otherwise never be taken up again.
+    if (FRetry && !(IsTcp() && TcpActive()))
+        ArmReconnect();
+}
+
+void TVkktTrans::SendFailed()
+{
+    emit OwnerNotify();
+}
+
+void TVkktTrans::FrameReceived(TFrameStatus status)
+{
+    if (status == TFrameStatus::Incomplete) {
+        ReplyTimer()->start();
         return;
     }
-    FReplyTimer->start();
+    if (status == TFrameStatus::Frame)
+        HandleReply(Buffer());
+    TakeReply();
+    SendTimer()->start();
 }
 
 void TVkktTrans::HandleReply(const QByteArray &frame)
@@ -269,56 +208,36 @@ void TVkktTrans::HandleReply(const QByteArray &frame)
         break;
     case TypeConfiguration:
         TConfImage::DecodeConfiguration(frame, FInfo.VersionNumber, FConf);
-        FConfigRead = true;
         QueueRead(TypeFileNumber);
+        emit ConfigurationRead();
         break;
     case TypeNetwork:
         if (TConfImage::DecodeNetwork(frame, FConf))
             QueueRead(TypeConfiguration);
         break;
     case TypeWrite:
-        if (TRecorderCommands::IsWriteError(frame))
-            FWriteError = true;
         QueueRead(TypeConfiguration);
+        if (TRecorderCommands::IsWriteError(frame))
+            emit WriteFailed();
         break;
     default:
         break; // idle: the reply is taken and ignored
     }
 }
 
-void TVkktTrans::OnReplyTimeout()
+void TVkktTrans::ReplyTimedOut()
 {
-    FReplyTimer->stop();
-    if (!Transport().IsOpen()) {
-        ArmReconnect();
-        return;
-    }
-    if (FTimeoutCount > 2) {
-        FOnline = false;
+    if (CountTimeout())
         emit OwnerNotify();
-    } else {
-        ++FTimeoutCount;
-    }
     QueueRead(TypeConfiguration);
 }
 
-void TVkktTrans::ArmReconnect()
+void TVkktTrans::Reconnected()
 {
-    if (!FReconnectTimer->isActive())
-        FReconnectTimer->start();
-}
-
-void TVkktTrans::OnReconnectTimeout()
-{
-    FReconnectTimer->stop();
-    if (!Connect(true)) {
-        ArmReconnect();
-        return;
-    }
     Restart();
 }
 
-void TVkktTrans::OnOpened()
+void TVkktTrans::TransportOpened()
 {
     FTimeoutCount = 0;
     if (IsTcp())
@@ -326,20 +245,20 @@ void TVkktTrans::OnOpened()
     Restart();
 }
 
-void TVkktTrans::OnClosed()
+void TVkktTrans::TransportClosed()
 {
     const bool wasOnline = FOnline;
     FOnline = false;
-    if (FTcp->IsOpen())
-        FTcp->Close();
+    if (TcpActive())
+        CloseTcp();
     // With the line gone no reply can time out, so nothing else would tell the owner.
     if (wasOnline)
         emit OwnerNotify();
 }
 
-void TVkktTrans::OnError()
+void TVkktTrans::TransportFailed()
 {
     // A connection that could not be made: try again later when the owner asked for retries.
-    if (!Transport().IsOpen() && !(IsTcp() && FTcp->IsActive()) && FRetry)
+    if (!LinkOpen() && !(IsTcp() && TcpActive()) && FRetry)
         ArmReconnect();
 }

@@ -2,39 +2,17 @@
 
 #include "data/itemvkkt.h"
 #include "devbframes.h"
-#include "framecodec.h"
-#include "serialtransport.h"
 #include "settings/managerprogsettings.h"
-#include "tcptransport.h"
 
 #include <QTimer>
 
-namespace {
-QTimer *makeTimer(QObject *parent, int ms)
-{
-    auto *timer = new QTimer(parent);
-    timer->setInterval(ms);
-    timer->setSingleShot(true);
-    return timer;
-}
-} // namespace
-
 TVktDevBTrans::TVktDevBTrans(QObject *parent)
-    : QObject(parent), FSerial(new TSerialTransport(this)), FTcp(new TTcpTransport(this)),
-      FSendTimer(makeTimer(this, SendIntervalMs)), FReplyTimer(makeTimer(this, ReplyIntervalMs)),
-      FReconnectTimer(makeTimer(this, ReconnectIntervalMs))
+    : TLinkSession({SendIntervalMs, ReplyIntervalMs, ReconnectIntervalMs}, DevBFraming, parent)
 {
-    for (TLinkTransport *t : {static_cast<TLinkTransport *>(FSerial),
-                              static_cast<TLinkTransport *>(FTcp)}) {
-        connect(t, &TLinkTransport::DataReceived, this, &TVktDevBTrans::OnDataReceived);
-        connect(t, &TLinkTransport::Opened, this, &TVktDevBTrans::OnOpened);
-        connect(t, &TLinkTransport::Closed, this, &TVktDevBTrans::OnClosed);
-        connect(t, &TLinkTransport::ErrorOccurred, this, &TVktDevBTrans::OnError);
-        connect(t, &TLinkTransport::ErrorOccurred, this, &TVktDevBTrans::LinkError);
-    }
-    connect(FSendTimer, &QTimer::timeout, this, [this] { Send(FPendingFrame); });
-    connect(FReplyTimer, &QTimer::timeout, this, &TVktDevBTrans::OnReplyTimeout);
-    connect(FReconnectTimer, &QTimer::timeout, this, &TVktDevBTrans::OnReconnectTimeout);
+    connect(SendTimer(), &QTimer::timeout, this, [this] {
+        SendTimer()->stop();
+        Send(FPendingFrame);
+    });
 }
 
 TVktDevBTrans::~TVktDevBTrans()
@@ -44,47 +22,21 @@ TVktDevBTrans::~TVktDevBTrans()
     Disconnect();
 }
 
-bool TVktDevBTrans::IsTcp() const
-{
-    return TManagerProgSettings::Instance().Settings().DevBIsTcp;
-}
-
-TLinkTransport &TVktDevBTrans::Transport() const
-{
-    if (IsTcp())
-        return *FTcp;
-    return *FSerial;
-}
-
-void TVktDevBTrans::ApplyLinkSettings()
+TLinkSession::TSettings TVktDevBTrans::Settings() const
 {
     const TItemProgSettings &s = TManagerProgSettings::Instance().Settings();
-    if (s.DevBIsTcp)
-        FTcp->Configure(s.DevBIpAddress, s.DevBIpPort);
-    else
-        FSerial->Configure(s.DevBComPort, s.DevBBaudRateText(), s.DevBStopBitsText());
-}
-
-bool TVktDevBTrans::Connect(bool retry)
-{
-    FRetry = retry;
-    ApplyLinkSettings();
-    const bool ok = Transport().Open();
-    if (!ok && retry)
-        FReconnectTimer->start();
-    return ok;
+    return {s.DevBIsTcp,   s.DevBIpAddress,       s.DevBIpPort,
+            s.DevBComPort, s.DevBBaudRateText(), s.DevBStopBitsText()};
 }
 
 void TVktDevBTrans::Disconnect()
 {
-    FSendTimer->stop();
-    FReplyTimer->stop();
-    FReconnectTimer->stop();
+    StopTimers();
     FRetry = false;
-    FSerial->Close(); // reports Closed, and so the state, when it was open
-    if (FTcp->IsActive()) {
-        const bool wasConnected = FTcp->IsOpen();
-        FTcp->Close();
+    CloseSerial(); // reports Closed, and so the state, when it was open
+    if (TcpActive()) {
+        const bool wasConnected = TcpConnected();
+        CloseTcp();
         if (!wasConnected) {
             FOnline = false;
             emit StateNotify(this);
@@ -92,33 +44,17 @@ void TVktDevBTrans::Disconnect()
     }
 }
 
-void TVktDevBTrans::Send(const QByteArray &frame)
-{
-    FSendTimer->stop();
-    TLinkTransport &t = Transport();
-    if (!t.IsOpen())
-        return;
-    FBuffer.clear();
-    if (!t.Write(frame)) {
-        FSerial->Close();
-        FTcp->Close();
-        FReplyTimer->start();
-        FOnline = false;
-        return;
-    }
-    FReplyTimer->start();
-}
-
 void TVktDevBTrans::Queue(const QByteArray &frame)
 {
     FPendingFrame = frame;
-    if (!FSendTimer->isActive())
-        FSendTimer->start();
+    if (!SendTimer()->isActive())
+        SendTimer()->start();
 }
 
 void TVktDevBTrans::Request(const QByteArray &frame)
 {
     FPendingFrame = frame;
+    SendTimer()->stop();
     Send(frame);
 }
 
@@ -134,21 +70,16 @@ void TVktDevBTrans::StartDownload(const TItemGetData &request)
         Queue(TDevBFrames::NewestRecordRequest());
 }
 
-void TVktDevBTrans::OnDataReceived()
+void TVktDevBTrans::FrameReceived(TFrameStatus status)
 {
-    FReplyTimer->stop();
-    FBuffer.append(Transport().ReadAll());
-    const int l = TDevBFrames::ReplyPayloadLength(FBuffer);
-    if (l >= 0 && l + 5 == FBuffer.size() && TFrameCodec::HasValidChecksum(FBuffer)) {
-        FOnline = true;
-        FTimeoutCount = 0;
-        const QByteArray reply = FBuffer;
-        HandleReply(reply);
+    // A spoilt reply is not taken: the reply timer runs out and asks again.
+    if (status != TFrameStatus::Frame) {
+        ReplyTimer()->start();
         return;
     }
-    if (FBuffer.size() > VktDevB::MaxReplyLength)
-        FBuffer.clear();
-    FReplyTimer->start();
+    TakeReply();
+    const QByteArray reply = Buffer();
+    HandleReply(reply);
 }
 
 void TVktDevBTrans::HandleReply(const QByteArray &reply)
@@ -199,52 +130,37 @@ void TVktDevBTrans::HandleReply(const QByteArray &reply)
     FLastRecordIndex = index;
 }
 
-void TVktDevBTrans::OnReplyTimeout()
+void TVktDevBTrans::ReplyTimedOut()
 {
-    FReplyTimer->stop();
-    if (!FSerial->IsOpen() && !FTcp->IsOpen()) {
-        FReconnectTimer->start();
-        return;
-    }
     emit RecordNotify(KindTimeout, nullptr);
-    if (FTimeoutCount > 2)
-        FOnline = false;
-    else
-        ++FTimeoutCount;
+    CountTimeout();
     FLastRecordIndex = -1;
     FRecordCount = 0;
     Queue(TDevBFrames::NewestRecordRequest());
 }
 
-void TVktDevBTrans::OnReconnectTimeout()
-{
-    FReconnectTimer->stop();
-    if (!Connect(true))
-        FReconnectTimer->start();
-}
-
-void TVktDevBTrans::OnOpened()
+void TVktDevBTrans::TransportOpened()
 {
     FOnline = true;
     FTimeoutCount = 0;
     emit StateNotify(this);
 }
 
-void TVktDevBTrans::OnClosed()
+void TVktDevBTrans::TransportClosed()
 {
     FOnline = false;
-    FTcp->Close();
+    CloseTcp();
     emit StateNotify(this);
 }
 
-void TVktDevBTrans::OnError()
+void TVktDevBTrans::TransportFailed()
 {
     // A connection that could not be made is reported like a closed one; the owner asked for
     // retries or tells the user.
-    if (Transport().IsOpen())
+    if (LinkOpen())
         return;
     FOnline = false;
-    if (FRetry && !FReconnectTimer->isActive())
-        FReconnectTimer->start();
+    if (FRetry)
+        ArmReconnect();
     emit StateNotify(this);
 }

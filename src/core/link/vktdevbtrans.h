@@ -1,19 +1,15 @@
 #pragma once
 
 #include "itemgetdata.h"
+#include "linksession.h"
 
 #include <QByteArray>
-#include <QObject>
 
-class QTimer;
 class TItemVKKT;
-class TLinkTransport;
-class TSerialTransport;
-class TTcpTransport;
 
 // The connection to the recorder's device B port, over which recorded records are downloaded one
 // request at a time.
-class TVktDevBTrans final : public QObject
+class TVktDevBTrans final : public TLinkSession
 {
     Q_OBJECT
 public:
@@ -24,6 +20,7 @@ public:
         // A reply that cannot be a record (frame past its end, impossible date): the download ends.
         KindBadReply = 4,
     };
+    Q_ENUM(TRecordKind)
     static constexpr int SendIntervalMs = 300;
     static constexpr int ReplyIntervalMs = 3000;
     static constexpr int ReconnectIntervalMs = 10000;
@@ -32,51 +29,31 @@ public:
     ~TVktDevBTrans() override;
     Q_DISABLE_COPY_MOVE(TVktDevBTrans)
 
-    bool Connect(bool retry);
     void Disconnect();
-    void Send(const QByteArray &frame);
     void StartDownload(const TItemGetData &request);
 
-    bool Online() const { return FOnline; }
-    qint32 TimeoutCount() const { return FTimeoutCount; }
     qint32 LastRecordIndex() const { return FLastRecordIndex; }
     qint32 RecordCount() const { return FRecordCount; }
     const TItemGetData &Request() const { return FRequest; }
-    const QByteArray &PendingFrame() const { return FPendingFrame; }
-    QTimer *ReconnectTimer() const { return FReconnectTimer; }
 
 signals:
-    // The port or socket reported an error (a connection refused, a port that vanished). The
-    // link handles it itself; a headless caller may give up at once.
-    void LinkError(const QString &text);
     void StateNotify(TVktDevBTrans *link);
     // The record lives only while the signal is delivered: receivers copy what they keep.
-    void RecordNotify(int kind, const TItemVKKT *record);
+    void RecordNotify(TVktDevBTrans::TRecordKind kind, const TItemVKKT *record);
+
+protected:
+    TSettings Settings() const override;
+    void FrameReceived(TFrameStatus status) override;
+    void ReplyTimedOut() override;
+    void TransportOpened() override;
+    void TransportClosed() override;
+    void TransportFailed() override;
 
 private:
-    TLinkTransport &Transport() const;
-    bool IsTcp() const;
-    void ApplyLinkSettings();
     void Queue(const QByteArray &frame);
-    void OnDataReceived();
-    void OnReplyTimeout();
-    void OnReconnectTimeout();
-    void OnOpened();
-    void OnClosed();
-    void OnError();
-    void HandleReply(const QByteArray &reply);
     void Request(const QByteArray &frame);
+    void HandleReply(const QByteArray &reply);
 
-    TSerialTransport *FSerial;
-    TTcpTransport *FTcp;
-    QTimer *FSendTimer;
-    QTimer *FReplyTimer;
-    QTimer *FReconnectTimer;
-    QByteArray FBuffer;
-    QByteArray FPendingFrame;
-    bool FOnline = false;
-    bool FRetry = false;
-    qint32 FTimeoutCount = 0;
     qint32 FLastRecordIndex = 1;
     qint32 FRecordCount = 0;
     TItemGetData FRequest;

@@ -1,6 +1,7 @@
 #include "formdeviceconfig.h"
 
 #include "config/confimage.h"
+#include "config/confwrite.h"
 #include "config/managerdevsettings.h"
 #include "config/vktconfstructure.h"
 #include "frameconf.h"
@@ -118,6 +119,8 @@ TFormDeviceConfig::TFormDeviceConfig(QWidget *parent) : QDialog(parent)
         if (!FLink->Online())
             ShowOffline();
     });
+    connect(FLink, &TVkktTrans::ConfigurationRead, this, [this] { FConfigRead = true; });
+    connect(FLink, &TVkktTrans::WriteFailed, this, [this] { FWriteFailed = true; });
     RetranslateUi();
     ShowOffline();
 }
@@ -133,11 +136,6 @@ void TFormDeviceConfig::Execute(QWidget *parent)
 {
     TFormDeviceConfig form(parent);
     form.exec();
-}
-
-QString TFormDeviceConfig::WriteErrorText()
-{
-    return tr("An error occurred while writing the settings! Try writing them again.");
 }
 
 void TFormDeviceConfig::CreateActions()
@@ -194,28 +192,28 @@ void TFormDeviceConfig::FormPaint()
     const TItemProgSettings &s = TManagerProgSettings::Instance().Settings();
     // A TCP link needs no COM port name.
     if (s.DeviceIsTcp || !s.DeviceComPort.isEmpty())
-        StartConnecting();
+        StartConnecting(false);
     else
         AkcPortSettingsExecute();
 }
 
 void TFormDeviceConfig::AkcPortSettingsExecute()
 {
-    FLink->ReconnectTimer()->stop();
+    FLink->HoldReconnect();
     FLink->Disconnect();
     ShowOffline();
     if (TFormComPortSettings::Execute(this))
         FLink->ApplySerialSettings();
-    // The user is waiting for the recorder: try now rather than at the next retry. A failed
-    // attempt arms the reconnect timer, which keeps trying every 5000 ms.
-    StartConnecting();
+    // The user is waiting for the recorder: connect now rather than at the next retry; a
+    // failed attempt is retried every 5000 ms as before.
+    StartConnecting(true);
 }
 
-void TFormDeviceConfig::StartConnecting()
+void TFormDeviceConfig::StartConnecting(bool reconnect)
 {
     // Connecting drops a connection still open, which reports itself lost on the way: the state
     // is shown after that.
-    if (!FLink->Connect(true)) {
+    if (!(reconnect ? FLink->ReconnectNow() : FLink->Connect(true))) {
         ShowOffline();
         return;
     }
@@ -229,14 +227,15 @@ void TFormDeviceConfig::akcCreateConfFrameExecute()
     if (!item)
         return;
     const int id = item->data(0, NodeRole).toInt();
-    if (id > 299 && id == FCurrentFrameId && FFrame)
+    const bool parameter = TConfParameters::EditorOf(id) != TConfParameters::TEditor::None;
+    if (parameter && id == FCurrentFrameId && FFrame)
         return;
     if (FFrame && FFrame->Busy())
         return;
     delete FFrame;
     FFrame = nullptr;
     FCurrentFrameId = NoFrameId;
-    if (id <= 299)
+    if (!parameter)
         return;
     FFrame = new TFrameConf(paConf, *FLink, TManagerDevSettings::Instance().Conf(), id);
     paConf->layout()->addWidget(FFrame);
@@ -279,14 +278,14 @@ void TFormDeviceConfig::Refresh()
     UpdateTreeTexts();
 
     FCurrentFrameId = NoFrameId;
-    if (FLink->ConfigRead()) {
-        FLink->ClearConfigRead();
+    if (FConfigRead) {
+        FConfigRead = false;
         akcCreateConfFrameExecute();
     }
     TFrameConf::CloseNotice();
-    if (FLink->WriteError()) {
-        FLink->ClearWriteError();
-        ShowError(WriteErrorText());
+    if (FWriteFailed) {
+        FWriteFailed = false;
+        ShowError(TConfWrite::FailedText());
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "config/confparameters.h"
+
 #include <QDialog>
 
 class QAction;
@@ -24,9 +26,6 @@ public:
 
     // Shows the window modally.
     static void Execute(QWidget *parent);
-
-    // The error shown when the recorder reports a failed write.
-    static QString WriteErrorText();
 
     TVkktTrans &Link() const { return *FLink; }
     TFrameConf *CurrentFrame() const { return FFrame; }
@@ -73,7 +72,7 @@ private:
     void FormPaint();
     void ShowOffline();
     // Connects at once and shows "Connecting…" until the first pass of replies or a failure.
-    void StartConnecting();
+    void StartConnecting(bool reconnect);
     void ShowInfo(const QString &text);
     void ShowNoLayout(int version);
     void SetOnlineActions(bool enabled);
@@ -81,7 +80,8 @@ private:
     void UpdateTreeTexts();
     void CentreInfoPanel();
     void ShowSavingNotice();
-    void WriteConfiguration();
+    // Sends the block through the one write path; tells the user when it was refused.
+    void WriteConfiguration(TConfParameters::TWrite write = TConfParameters::TWrite::Configuration);
     void ResumePolling();
     void RetranslateUi();
 
@@ -91,4 +91,7 @@ private:
     bool FFirstPaint = true;
     bool FNoSerialPort = false;
     bool FConnecting = false;
+    // Set by the link's signals, taken at the next refresh after a polling pass.
+    bool FConfigRead = false;
+    bool FWriteFailed = false;
 };

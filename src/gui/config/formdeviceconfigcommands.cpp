@@ -2,7 +2,7 @@
 #include "formdeviceconfig.h"
 
 #include "config/managerdevsettings.h"
-#include "configurationwrite.h"
+#include "config/confwrite.h"
 #include "link/vkkttrans.h"
 #include "ui/formappmessages.h"
 #include "ui/forminfosave.h"
@@ -51,14 +51,16 @@ void TFormDeviceConfig::actSetToDefaultNetExecute()
         return;
     FLink->StopPolling();
     TManagerDevSettings::Instance().ResetNetworkDefaults();
-    FLink->QueueNetworkWrite();
-    ShowSavingNotice();
+    WriteConfiguration(TConfParameters::TWrite::Network);
 }
 
-void TFormDeviceConfig::WriteConfiguration()
+void TFormDeviceConfig::WriteConfiguration(TConfParameters::TWrite write)
 {
-    if (QueueConfigurationWriteOrRefuse(*FLink))
+    const TResult sent = TConfWrite::Queue(*FLink, write);
+    if (sent.Ok())
         ShowSavingNotice();
+    else
+        ShowError(sent.Message());
 }
 
 void TFormDeviceConfig::ResumePolling()

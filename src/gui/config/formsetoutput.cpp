@@ -1,6 +1,6 @@
 #include "formsetoutput.h"
 
-#include "config/confparameters.h"
+#include "config/confparametertable.h"
 
 #include <QAction>
 #include <QApplication>
@@ -78,7 +78,8 @@ void TFormSetOutput::AkcOkExecute()
     quint8 high = 0;
     TConfParameters::MaskFromTicks(items, ticked, low, high);
     TConfParameters::StoreMask(FConf, FNodeId, low, high);
-    if (FNodeId == 331)
+    const VktParameterTable::TRow *row = VktParameterTable::Find(FNodeId);
+    if (row && row->Mask.Beep)
         QApplication::beep();
     accept();
 }

@@ -1,10 +1,10 @@
 #include "frameconf.h"
 
-#include "config/confparameters.h"
-#include "configurationwrite.h"
+#include "config/confparametertable.h"
+#include "config/confwrite.h"
 #include "config/vktconf.h"
+#include "helper/inixml.h"
 #include "formsetoutput.h"
-#include "frameconfnodes.h"
 #include "link/vkkttrans.h"
 #include "ui/formappmessages.h"
 #include "ui/forminfosave.h"
@@ -34,31 +34,14 @@ constexpr int EditorWidth = 200;
 constexpr int ButtonWidth = 75;
 constexpr int ClockButtonWidth = 150;
 
-// Window caption and header of the event-mask dialog for a node.
-void maskDialogTexts(int id, QString &caption, QString &header)
+const VktParameterTable::TRow *rowOf(int id)
 {
-    switch (id) {
-    case 312:
-        caption = qtTrId("strtxtManagerDevSettings_036");
-        header = qtTrId("strtxtManagerDevSettings_032");
-        break;
-    case 313:
-        caption = qtTrId("strtxtManagerDevSettings_036");
-        header = qtTrId("strtxtManagerDevSettings_033");
-        break;
-    case 315:
-        caption = qtTrId("strtxtManagerDevSettings_037");
-        header = qtTrId("strtxtManagerDevSettings_034");
-        break;
-    case 316:
-        caption = qtTrId("strtxtManagerDevSettings_037");
-        header = qtTrId("strtxtManagerDevSettings_035");
-        break;
-    default:
-        caption.clear();
-        header = qtTrId("strtxtManagerDevSettings_055");
-        break;
-    }
+    return VktParameterTable::Find(id);
+}
+
+QString textOf(const char *key)
+{
+    return key ? qtTrId(key) : QString();
 }
 } // namespace
 
@@ -163,7 +146,7 @@ void TFrameConf::CreateEditor()
             edit->setValidator(new QRegularExpressionValidator(
                 QRegularExpression(QStringLiteral("[0-9A-Fa-f, ]*")), edit));
         const bool disabled =
-            kind == TEditor::Format || (FNodeId == 305 && FConf.FIRST_END_CHAR == 0);
+            kind == TEditor::Format || !TConfParameters::IsEditable(FConf, FNodeId);
         edit->setEnabled(!disabled);
         btnOk->setEnabled(!disabled);
         FEditor = edit;
@@ -199,14 +182,12 @@ void TFrameConf::ShowValue()
 {
     const QString text = TConfParameters::EditText(FConf, FNodeId);
     if (auto *combo = qobject_cast<QComboBox *>(FEditor)) {
-        combo->setCurrentIndex(combo->findText(text, Qt::MatchExactly));
+        combo->setCurrentIndex(
+            combo->findData(TConfParameters::SelectedEntryId(FConf, FNodeId)));
     } else if (auto *spin = qobject_cast<QDoubleSpinBox *>(FEditor)) {
-        if (FNodeId == 329)
-            spin->setValue(double(FConf.MN_TO_KG));
-        else if (FNodeId == 333)
-            spin->setValue(FConf.STAB_TIME / 10.0);
-        else
-            spin->setValue(text.toDouble());
+        double value = 0;
+        TIniXml::ParseFloat(text, value);
+        spin->setValue(value);
     } else if (auto *edit = qobject_cast<QLineEdit *>(FEditor)) {
         edit->setText(text);
     } else if (auto *label = qobject_cast<QLabel *>(FEditor)) {
@@ -219,10 +200,8 @@ void TFrameConf::ShowValue()
 
 bool TFrameConf::EditorText(QString &text) const
 {
-    if (auto *combo = qobject_cast<QComboBox *>(FEditor)) {
-        if (combo->currentIndex() < 0)
-            return false;
-        text = combo->currentText();
+    if (qobject_cast<QComboBox *>(FEditor)) {
+        return false;
     } else if (auto *spin = qobject_cast<QDoubleSpinBox *>(FEditor)) {
         const double v = spin->value();
         text = spin->decimals() == 0 ? QString::number(qint64(std::llround(v)))
@@ -239,12 +218,21 @@ void TFrameConf::akcOkExecute()
 {
     const QScopedValueRollback<bool> busy(FBusy, true);
     FLink.StopPolling();
+    TConfParameters::TResult result;
     QString text;
-    if (!EditorText(text)) {
+    if (auto *combo = qobject_cast<QComboBox *>(FEditor)) {
+        // The entry is stored by the Id the combo box carries, never by the name it shows.
+        if (combo->currentIndex() < 0) {
+            FLink.QueueRead(TVkktTrans::TypeIdentification);
+            return;
+        }
+        result = TConfParameters::StoreEntry(FConf, FNodeId, combo->currentData().toInt());
+    } else if (EditorText(text)) {
+        result = TConfParameters::Store(FConf, FNodeId, text);
+    } else {
         FLink.QueueRead(TVkktTrans::TypeIdentification);
         return;
     }
-    const TConfParameters::TResult result = TConfParameters::Store(FConf, FNodeId, text);
     if (!result.Ok()) {
         const QString message =
             TConfParameters::ErrorText(result.Error, LblCaption->text());
@@ -264,28 +252,15 @@ void TFrameConf::akcOkExecute()
 
 bool TFrameConf::SendWrite(int write)
 {
-    switch (TWrite(write)) {
-    case TWrite::Configuration:
-        return QueueConfigurationWriteOrRefuse(FLink);
-    case TWrite::Network:
-        FLink.QueueNetworkWrite();
-        return true;
-    case TWrite::FileNumber:
-        FLink.QueueFileNumberWrite();
-        return true;
-    case TWrite::SetClock:
-        FLink.QueueSetClock();
-        return true;
-    case TWrite::None:
-        break;
-    }
-    FLink.QueueRead(TVkktTrans::TypeIdentification);
-    return false;
+    const TResult sent = TConfWrite::Queue(FLink, TWrite(write));
+    if (!sent.Ok())
+        ShowError(sent.Message());
+    return sent.Ok();
 }
 
 void TFrameConf::akcSetDateTimeExecute()
 {
-    FLink.QueueSetClock();
+    SendWrite(int(TWrite::SetClock));
 }
 
 void TFrameConf::AkcSetOutputsExecute()
@@ -296,12 +271,10 @@ void TFrameConf::AkcSetOutputsExecute()
     const QScopedValueRollback<bool> busy(FBusy, true);
     // No configuration read may overwrite the record between the dialog's OK and the write.
     FLink.StopPolling();
-    QString caption;
-    QString header;
-    maskDialogTexts(FNodeId, caption, header);
+    const VktParameterTable::TRow *row = rowOf(FNodeId);
     TFormSetOutput dialog(this, FNodeId, *list, FConf);
-    dialog.setWindowTitle(caption);
-    dialog.PaHead->setText(header);
+    dialog.setWindowTitle(textOf(row->MaskCaptionKey));
+    dialog.PaHead->setText(textOf(row->MaskHeaderKey));
     if (dialog.exec() != QDialog::Accepted) {
         FLink.QueueRead(TVkktTrans::TypeIdentification);
         return;
@@ -323,10 +296,9 @@ void TFrameConf::CloseNotice()
 
 void TFrameConf::RetranslateUi()
 {
-    const TFrameConfNode *node = TFrameConfNode::Find(FNodeId);
-    PaHead->setText(node ? node->GroupText() : QString());
-    LblCaption->setText(node ? node->CaptionText() : QString());
-    RichEdtInfo->setPlainText(node ? node->HelpLines().join(QLatin1Char('\n')) : QString());
+    PaHead->setText(TConfParameters::EditorGroupText(FNodeId));
+    LblCaption->setText(TConfParameters::EditorCaptionText(FNodeId));
+    RichEdtInfo->setPlainText(TConfParameters::HelpLines(FNodeId).join(QLatin1Char('\n')));
     akcOk->setText(tr("OK"));
     akcOk->setToolTip(tr("Save"));
     akcSetDateTime->setText(tr("Set the time and date"));
