@@ -746,6 +746,25 @@
     </message>
 </context>
 <context>
+    <name>TFileCheck</name>
+    <message>
+        <source>The file %1 was refused: %2 holds &quot;%3&quot;, which is not a number from %4 to %5.</source>
+        <translation>Die Datei %1 wurde abgelehnt: %2 enthält &quot;%3&quot;, das ist keine Zahl von %4 bis %5.</translation>
+    </message>
+    <message>
+        <source>The file %1 was refused: its root element is &lt;%2&gt;, not &lt;CONFIGURATION&gt;.</source>
+        <translation>Die Datei %1 wurde abgelehnt: ihr Wurzelelement ist &lt;%2&gt;, nicht &lt;CONFIGURATION&gt;.</translation>
+    </message>
+    <message>
+        <source>The file %1 was refused: it holds the unknown group &lt;%2&gt;.</source>
+        <translation>Die Datei %1 wurde abgelehnt: sie enthält die unbekannte Gruppe &lt;%2&gt;.</translation>
+    </message>
+    <message>
+        <source>The file %1 was refused: it holds none of the groups %2.</source>
+        <translation>Die Datei %1 wurde abgelehnt: sie enthält keine der Gruppen %2.</translation>
+    </message>
+</context>
+<context>
     <name>TFormAbout</name>
     <message>
         <source>About program</source>
@@ -1636,6 +1655,52 @@
     </message>
 </context>
 <context>
+    <name>TIniXml</name>
+    <message>
+        <source>The file %1 is larger than %2 MB; it is not a settings file of this program.</source>
+        <translation>Die Datei %1 ist größer als %2 MB; sie ist keine Einstellungsdatei dieses Programms.</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be read: %2</source>
+        <translation>Die Datei %1 konnte nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>The file %1 is nested deeper than %2 levels; it is not a settings file of this program.</source>
+        <translation>Die Datei %1 ist tiefer als %2 Ebenen verschachtelt; sie ist keine Einstellungsdatei dieses Programms.</translation>
+    </message>
+    <message>
+        <source>%1 is not a valid XML file: %2 (line %3, column %4)</source>
+        <translation>%1 ist keine gültige XML-Datei: %2 (Zeile %3, Spalte %4)</translation>
+    </message>
+    <message>
+        <source>no document element</source>
+        <translation>kein Dokumentelement</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written.</source>
+        <translation>Die Datei %1 konnte nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written: %2</source>
+        <translation>Die Datei %1 konnte nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a valid element name.</source>
+        <translation>&quot;%1&quot; ist kein gültiger Elementname.</translation>
+    </message>
+</context>
+<context>
+    <name>TManagerDevSettings</name>
+    <message>
+        <source>The file %1 does not exist.</source>
+        <translation>Die Datei %1 existiert nicht.</translation>
+    </message>
+    <message>
+        <source>The file %1 was refused: %2 holds %3, which is not an entry of its list.</source>
+        <translation>Die Datei %1 wurde abgelehnt: %2 enthält %3, das ist kein Eintrag seiner Liste.</translation>
+    </message>
+</context>
+<context>
     <name>TManagerProgSettings</name>
     <message>
         <source>The settings file %1 cannot be read: %2
@@ -1669,8 +1734,28 @@ Sie wurde als %3 aufbewahrt, und das Programm startet mit neuen Einstellungen.</
         <translation>Eine Projektdatei namens „%1“ existiert in dieser Kategorie bereits.</translation>
     </message>
     <message>
-        <source>The file %1 could not be written.</source>
-        <translation>Die Datei %1 konnte nicht geschrieben werden.</translation>
+        <source>The category was not found.</source>
+        <translation>Die Kategorie wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>The project &quot;%1&quot; was not found.</source>
+        <translation>Das Projekt &quot;%1&quot; wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>A chosen project file was not found.</source>
+        <translation>Eine gewählte Projektdatei wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>There is no project to export.</source>
+        <translation>Es gibt kein Projekt zum Exportieren.</translation>
+    </message>
+    <message>
+        <source>The category folder &quot;%1&quot; does not lie inside the program&apos;s Projects folder; it is not used.</source>
+        <translation>Der Kategorieordner &quot;%1&quot; liegt nicht im Ordner Projects des Programms; er wird nicht verwendet.</translation>
+    </message>
+    <message>
+        <source>The project file &quot;%1&quot; of category &quot;%2&quot; is not a plain file name inside its category folder; it is not used.</source>
+        <translation>Die Projektdatei &quot;%1&quot; der Kategorie &quot;%2&quot; ist kein einfacher Dateiname im Kategorieordner; sie wird nicht verwendet.</translation>
     </message>
     <message>
         <source>The name is too long (%1 characters): a name may hold at most %2 characters.</source>

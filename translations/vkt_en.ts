@@ -746,6 +746,25 @@
     </message>
 </context>
 <context>
+    <name>TFileCheck</name>
+    <message>
+        <source>The file %1 was refused: %2 holds &quot;%3&quot;, which is not a number from %4 to %5.</source>
+        <translation>The file %1 was refused: %2 holds &quot;%3&quot;, which is not a number from %4 to %5.</translation>
+    </message>
+    <message>
+        <source>The file %1 was refused: its root element is &lt;%2&gt;, not &lt;CONFIGURATION&gt;.</source>
+        <translation>The file %1 was refused: its root element is &lt;%2&gt;, not &lt;CONFIGURATION&gt;.</translation>
+    </message>
+    <message>
+        <source>The file %1 was refused: it holds the unknown group &lt;%2&gt;.</source>
+        <translation>The file %1 was refused: it holds the unknown group &lt;%2&gt;.</translation>
+    </message>
+    <message>
+        <source>The file %1 was refused: it holds none of the groups %2.</source>
+        <translation>The file %1 was refused: it holds none of the groups %2.</translation>
+    </message>
+</context>
+<context>
     <name>TFormAbout</name>
     <message>
         <source>About program</source>
@@ -1636,6 +1655,52 @@
     </message>
 </context>
 <context>
+    <name>TIniXml</name>
+    <message>
+        <source>The file %1 is larger than %2 MB; it is not a settings file of this program.</source>
+        <translation>The file %1 is larger than %2 MB; it is not a settings file of this program.</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be read: %2</source>
+        <translation>The file %1 could not be read: %2</translation>
+    </message>
+    <message>
+        <source>The file %1 is nested deeper than %2 levels; it is not a settings file of this program.</source>
+        <translation>The file %1 is nested deeper than %2 levels; it is not a settings file of this program.</translation>
+    </message>
+    <message>
+        <source>%1 is not a valid XML file: %2 (line %3, column %4)</source>
+        <translation>%1 is not a valid XML file: %2 (line %3, column %4)</translation>
+    </message>
+    <message>
+        <source>no document element</source>
+        <translation>no document element</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written.</source>
+        <translation>The file %1 could not be written.</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written: %2</source>
+        <translation>The file %1 could not be written: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a valid element name.</source>
+        <translation>&quot;%1&quot; is not a valid element name.</translation>
+    </message>
+</context>
+<context>
+    <name>TManagerDevSettings</name>
+    <message>
+        <source>The file %1 does not exist.</source>
+        <translation>The file %1 does not exist.</translation>
+    </message>
+    <message>
+        <source>The file %1 was refused: %2 holds %3, which is not an entry of its list.</source>
+        <translation>The file %1 was refused: %2 holds %3, which is not an entry of its list.</translation>
+    </message>
+</context>
+<context>
     <name>TManagerProgSettings</name>
     <message>
         <source>The settings file %1 cannot be read: %2
@@ -1669,8 +1734,28 @@ It has been kept as %3, and the program starts with new settings.</translation>
         <translation>A project file named &quot;%1&quot; already exists in this category.</translation>
     </message>
     <message>
-        <source>The file %1 could not be written.</source>
-        <translation>The file %1 could not be written.</translation>
+        <source>The category was not found.</source>
+        <translation>The category was not found.</translation>
+    </message>
+    <message>
+        <source>The project &quot;%1&quot; was not found.</source>
+        <translation>The project &quot;%1&quot; was not found.</translation>
+    </message>
+    <message>
+        <source>A chosen project file was not found.</source>
+        <translation>A chosen project file was not found.</translation>
+    </message>
+    <message>
+        <source>There is no project to export.</source>
+        <translation>There is no project to export.</translation>
+    </message>
+    <message>
+        <source>The category folder &quot;%1&quot; does not lie inside the program&apos;s Projects folder; it is not used.</source>
+        <translation>The category folder &quot;%1&quot; does not lie inside the program&apos;s Projects folder; it is not used.</translation>
+    </message>
+    <message>
+        <source>The project file &quot;%1&quot; of category &quot;%2&quot; is not a plain file name inside its category folder; it is not used.</source>
+        <translation>The project file &quot;%1&quot; of category &quot;%2&quot; is not a plain file name inside its category folder; it is not used.</translation>
     </message>
     <message>
         <source>The name is too long (%1 characters): a name may hold at most %2 characters.</source>

@@ -746,6 +746,25 @@
     </message>
 </context>
 <context>
+    <name>TFileCheck</name>
+    <message>
+        <source>The file %1 was refused: %2 holds &quot;%3&quot;, which is not a number from %4 to %5.</source>
+        <translation>Het bestand %1 is geweigerd: %2 bevat &quot;%3&quot;, dat is geen getal van %4 tot %5.</translation>
+    </message>
+    <message>
+        <source>The file %1 was refused: its root element is &lt;%2&gt;, not &lt;CONFIGURATION&gt;.</source>
+        <translation>Het bestand %1 is geweigerd: het hoofdelement is &lt;%2&gt;, niet &lt;CONFIGURATION&gt;.</translation>
+    </message>
+    <message>
+        <source>The file %1 was refused: it holds the unknown group &lt;%2&gt;.</source>
+        <translation>Het bestand %1 is geweigerd: het bevat de onbekende groep &lt;%2&gt;.</translation>
+    </message>
+    <message>
+        <source>The file %1 was refused: it holds none of the groups %2.</source>
+        <translation>Het bestand %1 is geweigerd: het bevat geen van de groepen %2.</translation>
+    </message>
+</context>
+<context>
     <name>TFormAbout</name>
     <message>
         <source>About program</source>
@@ -1636,6 +1655,52 @@
     </message>
 </context>
 <context>
+    <name>TIniXml</name>
+    <message>
+        <source>The file %1 is larger than %2 MB; it is not a settings file of this program.</source>
+        <translation>Het bestand %1 is groter dan %2 MB; het is geen instellingenbestand van dit programma.</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be read: %2</source>
+        <translation>Het bestand %1 kon niet worden gelezen: %2</translation>
+    </message>
+    <message>
+        <source>The file %1 is nested deeper than %2 levels; it is not a settings file of this program.</source>
+        <translation>Het bestand %1 is dieper dan %2 niveaus genest; het is geen instellingenbestand van dit programma.</translation>
+    </message>
+    <message>
+        <source>%1 is not a valid XML file: %2 (line %3, column %4)</source>
+        <translation>%1 is geen geldig XML-bestand: %2 (regel %3, kolom %4)</translation>
+    </message>
+    <message>
+        <source>no document element</source>
+        <translation>geen documentelement</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written.</source>
+        <translation>Het bestand %1 kon niet worden geschreven.</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written: %2</source>
+        <translation>Het bestand %1 kon niet worden geschreven: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a valid element name.</source>
+        <translation>&quot;%1&quot; is geen geldige elementnaam.</translation>
+    </message>
+</context>
+<context>
+    <name>TManagerDevSettings</name>
+    <message>
+        <source>The file %1 does not exist.</source>
+        <translation>Het bestand %1 bestaat niet.</translation>
+    </message>
+    <message>
+        <source>The file %1 was refused: %2 holds %3, which is not an entry of its list.</source>
+        <translation>Het bestand %1 is geweigerd: %2 bevat %3, dat is geen item van zijn lijst.</translation>
+    </message>
+</context>
+<context>
     <name>TManagerProgSettings</name>
     <message>
         <source>The settings file %1 cannot be read: %2
@@ -1669,8 +1734,28 @@ Het is bewaard als %3 en het programma start met nieuwe instellingen.</translati
         <translation>Een projectbestand met de naam &quot;%1&quot; bestaat al in deze categorie.</translation>
     </message>
     <message>
-        <source>The file %1 could not be written.</source>
-        <translation>Het bestand %1 kon niet worden geschreven.</translation>
+        <source>The category was not found.</source>
+        <translation>De categorie is niet gevonden.</translation>
+    </message>
+    <message>
+        <source>The project &quot;%1&quot; was not found.</source>
+        <translation>Het project &quot;%1&quot; is niet gevonden.</translation>
+    </message>
+    <message>
+        <source>A chosen project file was not found.</source>
+        <translation>Een gekozen projectbestand is niet gevonden.</translation>
+    </message>
+    <message>
+        <source>There is no project to export.</source>
+        <translation>Er is geen project om te exporteren.</translation>
+    </message>
+    <message>
+        <source>The category folder &quot;%1&quot; does not lie inside the program&apos;s Projects folder; it is not used.</source>
+        <translation>De categoriemap &quot;%1&quot; ligt niet in de map Projects van het programma; ze wordt niet gebruikt.</translation>
+    </message>
+    <message>
+        <source>The project file &quot;%1&quot; of category &quot;%2&quot; is not a plain file name inside its category folder; it is not used.</source>
+        <translation>Het projectbestand &quot;%1&quot; van categorie &quot;%2&quot; is geen gewone bestandsnaam in de categoriemap; het wordt niet gebruikt.</translation>
     </message>
     <message>
         <source>The name is too long (%1 characters): a name may hold at most %2 characters.</source>

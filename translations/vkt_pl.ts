@@ -746,6 +746,25 @@
     </message>
 </context>
 <context>
+    <name>TFileCheck</name>
+    <message>
+        <source>The file %1 was refused: %2 holds &quot;%3&quot;, which is not a number from %4 to %5.</source>
+        <translation>Plik %1 został odrzucony: %2 zawiera &quot;%3&quot;, co nie jest liczbą od %4 do %5.</translation>
+    </message>
+    <message>
+        <source>The file %1 was refused: its root element is &lt;%2&gt;, not &lt;CONFIGURATION&gt;.</source>
+        <translation>Plik %1 został odrzucony: jego elementem głównym jest &lt;%2&gt;, a nie &lt;CONFIGURATION&gt;.</translation>
+    </message>
+    <message>
+        <source>The file %1 was refused: it holds the unknown group &lt;%2&gt;.</source>
+        <translation>Plik %1 został odrzucony: zawiera nieznaną grupę &lt;%2&gt;.</translation>
+    </message>
+    <message>
+        <source>The file %1 was refused: it holds none of the groups %2.</source>
+        <translation>Plik %1 został odrzucony: nie zawiera żadnej z grup %2.</translation>
+    </message>
+</context>
+<context>
     <name>TFormAbout</name>
     <message>
         <source>About program</source>
@@ -1636,6 +1655,52 @@
     </message>
 </context>
 <context>
+    <name>TIniXml</name>
+    <message>
+        <source>The file %1 is larger than %2 MB; it is not a settings file of this program.</source>
+        <translation>Plik %1 jest większy niż %2 MB; nie jest plikiem ustawień tego programu.</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be read: %2</source>
+        <translation>Nie można odczytać pliku %1: %2</translation>
+    </message>
+    <message>
+        <source>The file %1 is nested deeper than %2 levels; it is not a settings file of this program.</source>
+        <translation>Plik %1 ma więcej niż %2 poziomów zagnieżdżenia; nie jest plikiem ustawień tego programu.</translation>
+    </message>
+    <message>
+        <source>%1 is not a valid XML file: %2 (line %3, column %4)</source>
+        <translation>%1 nie jest poprawnym plikiem XML: %2 (wiersz %3, kolumna %4)</translation>
+    </message>
+    <message>
+        <source>no document element</source>
+        <translation>brak elementu głównego dokumentu</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written.</source>
+        <translation>Nie można zapisać pliku %1.</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written: %2</source>
+        <translation>Nie można zapisać pliku %1: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a valid element name.</source>
+        <translation>&quot;%1&quot; nie jest poprawną nazwą elementu.</translation>
+    </message>
+</context>
+<context>
+    <name>TManagerDevSettings</name>
+    <message>
+        <source>The file %1 does not exist.</source>
+        <translation>Plik %1 nie istnieje.</translation>
+    </message>
+    <message>
+        <source>The file %1 was refused: %2 holds %3, which is not an entry of its list.</source>
+        <translation>Plik %1 został odrzucony: %2 zawiera %3, co nie jest pozycją jego listy.</translation>
+    </message>
+</context>
+<context>
     <name>TManagerProgSettings</name>
     <message>
         <source>The settings file %1 cannot be read: %2
@@ -1669,8 +1734,28 @@ Został zachowany jako %3, a program rozpoczyna pracę z nowymi ustawieniami.</t
         <translation>Plik projektu o nazwie „%1” już istnieje w tej kategorii.</translation>
     </message>
     <message>
-        <source>The file %1 could not be written.</source>
-        <translation>Nie można zapisać pliku %1.</translation>
+        <source>The category was not found.</source>
+        <translation>Nie znaleziono kategorii.</translation>
+    </message>
+    <message>
+        <source>The project &quot;%1&quot; was not found.</source>
+        <translation>Nie znaleziono projektu &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>A chosen project file was not found.</source>
+        <translation>Nie znaleziono wybranego pliku projektu.</translation>
+    </message>
+    <message>
+        <source>There is no project to export.</source>
+        <translation>Brak projektu do eksportu.</translation>
+    </message>
+    <message>
+        <source>The category folder &quot;%1&quot; does not lie inside the program&apos;s Projects folder; it is not used.</source>
+        <translation>Folder kategorii &quot;%1&quot; nie leży w folderze Projects programu; nie jest używany.</translation>
+    </message>
+    <message>
+        <source>The project file &quot;%1&quot; of category &quot;%2&quot; is not a plain file name inside its category folder; it is not used.</source>
+        <translation>Plik projektu &quot;%1&quot; kategorii &quot;%2&quot; nie jest zwykłą nazwą pliku w folderze kategorii; nie jest używany.</translation>
     </message>
     <message>
         <source>The name is too long (%1 characters): a name may hold at most %2 characters.</source>

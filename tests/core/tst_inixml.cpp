@@ -23,28 +23,123 @@ class TstIniXml : public QObject
     }
 
 private slots:
-    void newStoreWritesTheThreeLineFile()
+    void newStoreWritesOnlyWhenFlushed()
     {
         const QString p = path("new.xml");
-        { TIniXml ini(p); }
+        {
+            TIniXml ini(p);
+            QCOMPARE(ini.ReadString("COM_PORT/PORT"), QString());
+        }
+        QVERIFY(!QFile::exists(p));
+        {
+            TIniXml ini(p);
+            QVERIFY(ini.Flush());
+        }
         QCOMPARE(readAll(p), QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n"
                                         "<CONFIGURATION>\r\n"
                                         "</CONFIGURATION>\r\n"));
     }
 
-    void readingAMissingKeyCreatesItsElements()
+    void readingAMissingKeyMakesNothing()
     {
         const QString p = path("read.xml");
+        const QByteArray original = "<?xml version=\"1.0\"?>\n<R><A>1</A></R>\n";
+        write(p, original);
         {
             TIniXml ini(p);
             QCOMPARE(ini.ReadString("COM_PORT/PORT"), QString());
+            QStringList names;
+            QVERIFY(ini.ReadChildNames("MISSING/PATH", names));
+            QVERIFY(names.isEmpty());
+            QVERIFY(ini.ReadChildNames("", names));
+            QCOMPARE(names, QStringList{"A"});
+            QVERIFY(!ini.HasKey("COM_PORT"));
+            QVERIFY(ini.Flush());
         }
+        QCOMPARE(readAll(p), original);
+    }
+
+    // Files in other encodings are read as they are and never rewritten by reading; once
+    // changed they are written as UTF-8 with a declaration that says so.
+    void otherEncodings_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QByteArray utf16("\xFF\xFE", 2);
+        const QString text =
+            QStringLiteral("<?xml version='1.0' encoding='UTF-16'?>\n<CONFIGURATION><GENERAL>"
+                           "<CAPTION>Ważenie ąć</CAPTION></GENERAL></CONFIGURATION>\n");
+        for (QChar c : text) {
+            utf16.append(char(c.unicode() & 0xFF));
+            utf16.append(char(c.unicode() >> 8));
+        }
+        QTest::newRow("UTF-16") << utf16;
+        QTest::newRow("windows-1250")
+            << QByteArray("<?xml version=\"1.0\" encoding=\"windows-1250\"?>\r\n<CONFIGURATION>"
+                          "<GENERAL><CAPTION>Wa\xBF" "enie \xB9\xE6</CAPTION></GENERAL>"
+                          "</CONFIGURATION>\r\n");
+    }
+    void otherEncodings()
+    {
+        QFETCH(QByteArray, bytes);
+        const QString p = path("encoded.xml");
+        write(p, bytes);
+        for (int pass = 0; pass < 2; ++pass) {
+            TIniXml ini(p);
+            QVERIFY2(ini.Error().isEmpty(), qPrintable(ini.Error()));
+            QCOMPARE(ini.ReadString("GENERAL/CAPTION"), QStringLiteral("Ważenie ąć"));
+            QVERIFY(ini.Flush());
+            QCOMPARE(readAll(p), bytes);
+        }
+        {
+            TIniXml ini(p);
+            QVERIFY(ini.WriteString("GENERAL/FRAME", "00"));
+            QVERIFY(ini.Flush());
+        }
+        const QByteArray written = readAll(p);
+        QVERIFY(written.startsWith("<?xml version='1.0' encoding='UTF-8'?>\n"));
+        QVERIFY(written.contains("Wa\xC5\xBC" "enie \xC4\x85\xC4\x87"));
         TIniXml again(p);
-        QStringList names;
-        QVERIFY(again.ReadChildNames("", names));
-        QCOMPARE(names, QStringList{"COM_PORT"});
-        QVERIFY(again.ReadChildNames("COM_PORT", names));
-        QCOMPARE(names, QStringList{"PORT"});
+        QCOMPARE(again.ReadString("GENERAL/CAPTION"), QStringLiteral("Ważenie ąć"));
+    }
+
+    // Nothing is built of a document nested deeper or larger than any settings file, and the
+    // file is never written.
+    void hostileDocumentsAreRefused_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("fault");
+        QByteArray deep = "<CONFIGURATION>";
+        deep += QByteArray("<a>").repeated(10000) + QByteArray("</a>").repeated(10000);
+        deep += "</CONFIGURATION>";
+        QTest::newRow("10000 levels") << deep << "nested deeper";
+        QByteArray seventeen = QByteArray("<a>").repeated(17) + QByteArray("</a>").repeated(17);
+        QTest::newRow("17 levels") << seventeen << "nested deeper";
+        QByteArray huge = "<CONFIGURATION><X>";
+        huge += QByteArray(int(TIniXml::MaxFileSize), 'x');
+        huge += "</X></CONFIGURATION>";
+        QTest::newRow("larger than the limit") << huge << "larger than";
+    }
+    void hostileDocumentsAreRefused()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, fault);
+        const QString p = path("hostile.xml");
+        write(p, bytes);
+        {
+            TIniXml ini(p);
+            QVERIFY2(ini.Error().contains(fault), qPrintable(ini.Error()));
+            QVERIFY(!ini.WriteString("A", "1"));
+            QVERIFY(!ini.Flush());
+        }
+        QCOMPARE(readAll(p), bytes);
+    }
+
+    void sixteenLevelsAreRead()
+    {
+        const QString p = path("sixteen.xml");
+        write(p, QByteArray("<a>").repeated(15) + "<b>v</b>" + QByteArray("</a>").repeated(15));
+        TIniXml ini(p);
+        QCOMPARE(ini.ReadString(QStringList(14, "a").join('/') + "/b"), QString("v"));
     }
 
     void conversions_data()
@@ -99,6 +194,7 @@ private slots:
         {
             TIniXml ini(p);
             QVERIFY(ini.WriteFloat("M/MULT", 1.25));
+            QVERIFY(ini.Flush());
         }
         QVERIFY(readAll(p).contains(QLocale(writeLocale).decimalPoint() == QLatin1String(",")
                                         ? "1,25"
@@ -133,13 +229,13 @@ private slots:
             QCOMPARE(names, (QStringList{"Z", "ITEM", "A", "ITEM"}));
             QCOMPARE(ini.ReadString("ITEM"), QString("first"));
             QVERIFY(ini.WriteString("ITEM", "changed"));
-            QVERIFY(ini.ReadChildNames("MISSING/PATH", names));
-            QVERIFY(names.isEmpty());
+            QVERIFY(ini.WriteString("MISSING/PATH", "added"));
+            QVERIFY(ini.Flush());
         }
         const QByteArray bytes = readAll(p);
         QVERIFY(bytes.contains("<ITEM>changed</ITEM>"));
         QVERIFY(bytes.contains("<ITEM>second</ITEM>"));
-        QVERIFY(bytes.contains("<MISSING>"));
+        QVERIFY(bytes.contains("<MISSING>\n    <PATH>added</PATH>"));
     }
 
     void malformedFileIsReportedAndNeverOverwritten()
@@ -153,6 +249,7 @@ private slots:
             QVERIFY(ini.NotReady());
             QCOMPARE(ini.ReadString("A"), QString());
             QVERIFY(!ini.WriteString("A", "2"));
+            QVERIFY(!ini.Flush());
         }
         QCOMPARE(readAll(p), broken);
     }
@@ -166,12 +263,15 @@ private slots:
         QCOMPARE(ini.ReadString("GOOD"), QString());
     }
 
-    void unwritableNewFileGivesAnInertStore()
+    void aFileThatCannotBeMadeFailsItsFlush()
     {
-        TIniXml ini(path("no/such/folder/x.xml"));
-        QVERIFY(ini.NotReady());
-        QVERIFY(!ini.WriteInteger("A", 1));
-        QCOMPARE(ini.ReadInteger("A"), 0);
+        const QString p = path("no/such/folder/x.xml");
+        TIniXml ini(p);
+        QVERIFY(ini.WriteInteger("A", 1));
+        const TResult flushed = ini.Flush();
+        QVERIFY(!flushed);
+        QVERIFY2(flushed.Message().contains(p), qPrintable(flushed.Message()));
+        QVERIFY(!QFile::exists(p));
     }
 
     void splitPathTreatsBlanksAsSeparators()

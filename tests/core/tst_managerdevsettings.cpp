@@ -1,11 +1,12 @@
 #include "config/managerdevsettings.h"
-#include "helper/errorreport.h"
 
 #include <QDomDocument>
 #include <QFile>
 #include <QLocale>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <limits>
 
 namespace {
 QString path(const QTemporaryDir &dir, const char *name)
@@ -55,12 +56,9 @@ private slots:
     {
         TManagerDevSettings::ReleaseInstance();
         QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
-        FErrors.clear();
-        FOldHandler = TErrorReport::SetHandler([this](const QString &e) { FErrors << e; });
     }
     void cleanup()
     {
-        TErrorReport::SetHandler(FOldHandler);
         TManagerDevSettings::ReleaseInstance();
         QLocale::setDefault(QLocale::c());
     }
@@ -69,14 +67,17 @@ private slots:
     void savedFileHoldsEveryKey();
     void saveAndLoadGiveTheSameRecord();
     void fileWithOnlyBaudRate();
-    void outOfRangeValues();
+    void valuesOutOfRangeAreRefused_data();
+    void valuesOutOfRangeAreRefused();
+    void valuesAtTheEdgesOfTheirRangesLoad();
+    void filesThatAreNotDeviceSettingsAreRefused_data();
+    void filesThatAreNotDeviceSettingsAreRefused();
+    void aUtf16FileIsReadTwiceUnchanged();
     void loadLeavesWhatTheFileDoesNotHold();
     void missingAndBrokenFiles();
     void treeThroughTheManager();
 
 private:
-    QStringList FErrors;
-    TErrorReport::THandler FOldHandler;
 };
 
 void TestManagerDevSettings::ownsRecordsAndRequests()
@@ -146,7 +147,6 @@ void TestManagerDevSettings::saveAndLoadGiveTheSameRecord()
     c.SetAlarmOn(123456);
     c.STAB_TIME = 200;
     QVERIFY(TManagerDevSettings::Instance().SaveToFile(file));
-    QVERIFY(FErrors.isEmpty());
 
     TManagerDevSettings::ReleaseInstance();
     TManagerDevSettings &m = TManagerDevSettings::Instance();
@@ -199,31 +199,130 @@ void TestManagerDevSettings::fileWithOnlyBaudRate()
     QCOMPARE(c.ID_FILE_REC_TYPE, quint8(0));
     QCOMPARE(c.MODE_DATA, QByteArray(20, '\0'));
     QCOMPARE(c.ADD_TAG, QByteArray(2, '\0'));
-    QVERIFY(FErrors.isEmpty());
 }
 
-void TestManagerDevSettings::outOfRangeValues()
+void TestManagerDevSettings::valuesOutOfRangeAreRefused_data()
 {
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QString>("key");
+    QTest::newRow("selection without entry")
+        << QByteArray("<GENERAL><ID_BAUD_RATE>0</ID_BAUD_RATE></GENERAL>") << "GENERAL/ID_BAUD_RATE";
+    QTest::newRow("timeout past its code")
+        << QByteArray("<GENERAL><TIMEOUT>70000</TIMEOUT></GENERAL>") << "GENERAL/TIMEOUT";
+    QTest::newRow("byte above 255")
+        << QByteArray("<FRAME_SEND><FRAME_3>300</FRAME_3></FRAME_SEND>") << "FRAME_SEND/FRAME_3";
+    QTest::newRow("count past its array")
+        << QByteArray("<REGISTRATION><BUF_BEGIN_COUNT>9</BUF_BEGIN_COUNT></REGISTRATION>")
+        << "REGISTRATION/BUF_BEGIN_COUNT";
+    QTest::newRow("negative count")
+        << QByteArray("<REGISTRATION><BUF_END_COUNT>-4</BUF_END_COUNT></REGISTRATION>")
+        << "REGISTRATION/BUF_END_COUNT";
+    QTest::newRow("multiplier NaN")
+        << QByteArray("<REGISTRATION><MN_TO_KG>nan</MN_TO_KG></REGISTRATION>")
+        << "REGISTRATION/MN_TO_KG";
+    QTest::newRow("mass past 32 bits")
+        << QByteArray("<ALARM><ON>3000000000</ON></ALARM>") << "ALARM/ON";
+    QTest::newRow("word for a number")
+        << QByteArray("<RELAY><TRANS_SCR_ON_1_L>all</TRANS_SCR_ON_1_L></RELAY>")
+        << "RELAY/TRANS_SCR_ON_1_L";
+}
+
+// A refused file names the key and changes nothing in the record (a loaded file would set the
+// blink selection it lacks to 0): nothing of it can be written.
+void TestManagerDevSettings::valuesOutOfRangeAreRefused()
+{
+    QFETCH(QByteArray, body);
+    QFETCH(QString, key);
     QTemporaryDir dir;
     const QString file = path(dir, "range.cvkt");
-    writeFile(file, "<GENERAL><ID_BAUD_RATE>0</ID_BAUD_RATE><TIMEOUT>70000</TIMEOUT>"
-                    "<BFFOR_COUNT>300</BFFOR_COUNT></GENERAL>"
-                    "<FRAME_SEND><FRAME_3>300</FRAME_3></FRAME_SEND>"
-                    "<REGISTRATION><BUF_BEGIN_COUNT>9</BUF_BEGIN_COUNT>"
-                    "<BUF_END_COUNT>-4</BUF_END_COUNT><MN_TO_KG>0,5</MN_TO_KG></REGISTRATION>\n");
+    writeFile(file, body);
     TManagerDevSettings &m = TManagerDevSettings::Instance();
     m.Conf().SetIdBaudRate(13);
+    m.Conf().SetIdBlink(3);
+    const TResult loaded = m.LoadFromFile(file);
+    QVERIFY(!loaded);
+    QVERIFY2(loaded.Message().contains(key), qPrintable(loaded.Message()));
+    QVERIFY(!m.CheckFile(file));
+    QCOMPARE(m.Conf().ID_BAUD_RATE, quint8(13));
+    QCOMPARE(m.Conf().ID_BLINK, quint8(3));
+}
+
+void TestManagerDevSettings::valuesAtTheEdgesOfTheirRangesLoad()
+{
+    QTemporaryDir dir;
+    const QString file = path(dir, "edges.cvkt");
+    writeFile(file, "<GENERAL><TIMEOUT>65535</TIMEOUT><BFFOR_COUNT>20</BFFOR_COUNT></GENERAL>"
+                    "<FRAME_SEND><FRAME_3>255</FRAME_3></FRAME_SEND>"
+                    "<REGISTRATION><BUF_END_COUNT>5</BUF_END_COUNT><MN_TO_KG>0,5</MN_TO_KG>"
+                    "</REGISTRATION><ALARM><ON>-2147483648</ON></ALARM>\n");
+    TManagerDevSettings &m = TManagerDevSettings::Instance();
     QVERIFY(m.LoadFromFile(file));
     const TVKTConf &c = m.Conf();
-    QCOMPARE(c.ID_BAUD_RATE, quint8(0));
-    QCOMPARE(c.BAUD_RATE_CODE, QByteArray::fromHex("00C20100"));
-    QVERIFY(TVKTConf::SelectionText(c.BaudRateList, c.ID_BAUD_RATE).isEmpty());
     QCOMPARE(c.TIMEOUT, 65535);
-    QCOMPARE(quint8(c.FRAME_SEND.at(3)), quint8(44));
     QCOMPARE(c.BFFOR_COUNT, quint8(20));
-    QCOMPARE(c.BUF_BEGIN_COUNT, quint8(5));
-    QCOMPARE(c.BUF_END_COUNT, quint8(0));
+    QCOMPARE(quint8(c.FRAME_SEND.at(3)), quint8(255));
+    QCOMPARE(c.BUF_END_COUNT, quint8(5));
     QCOMPARE(c.MN_TO_KG, 0.5f);
+    QCOMPARE(c.ALARM_ON, std::numeric_limits<qint32>::min());
+}
+
+void TestManagerDevSettings::filesThatAreNotDeviceSettingsAreRefused_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("notes") << QByteArray("<NOTES><TODO>buy milk</TODO></NOTES>");
+    QTest::newRow("unknown group")
+        << QByteArray("<CONFIGURATION><TODO>buy milk</TODO></CONFIGURATION>");
+    QTest::newRow("empty configuration") << QByteArray("<CONFIGURATION/>");
+    QTest::newRow("project file")
+        << QByteArray("<CONFIGURATION><GENERAL><CAPTION>x</CAPTION></GENERAL><CONDITIONS/>"
+                      "</CONFIGURATION>");
+}
+void TestManagerDevSettings::filesThatAreNotDeviceSettingsAreRefused()
+{
+    QFETCH(QByteArray, bytes);
+    QTemporaryDir dir;
+    const QString file = path(dir, "notes.cvkt");
+    {
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    TManagerDevSettings &m = TManagerDevSettings::Instance();
+    m.Conf().FIRST_END_CHAR = 0x0D;
+    QVERIFY(!m.LoadFromFile(file));
+    QCOMPARE(m.Conf().FIRST_END_CHAR, quint8(0x0D));
+    // Nor is such a file written into.
+    QVERIFY(!m.SaveToFile(file));
+    QFile f(file);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), bytes);
+}
+
+void TestManagerDevSettings::aUtf16FileIsReadTwiceUnchanged()
+{
+    QTemporaryDir dir;
+    const QString file = path(dir, "utf16.cvkt");
+    QByteArray bytes("\xFF\xFE", 2);
+    for (char c : QByteArray("<?xml version='1.0' encoding='UTF-16'?>\n<CONFIGURATION><GENERAL>"
+                             "<ID_BAUD_RATE>13</ID_BAUD_RATE></GENERAL></CONFIGURATION>\n")) {
+        bytes.append(c);
+        bytes.append('\0');
+    }
+    {
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    for (int pass = 0; pass < 2; ++pass) {
+        TManagerDevSettings::ReleaseInstance();
+        TManagerDevSettings &m = TManagerDevSettings::Instance();
+        const TResult loaded = m.LoadFromFile(file);
+        QVERIFY2(loaded, qPrintable(loaded.Message()));
+        QCOMPARE(m.Conf().ID_BAUD_RATE, quint8(13));
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), bytes);
+    }
 }
 
 void TestManagerDevSettings::loadLeavesWhatTheFileDoesNotHold()
@@ -264,7 +363,6 @@ void TestManagerDevSettings::missingAndBrokenFiles()
     m.Conf().SetIdBaudRate(13);
     QVERIFY(!m.LoadFromFile(path(dir, "missing.cvkt")));
     QCOMPARE(m.Conf().ID_BAUD_RATE, quint8(13));
-    QVERIFY(FErrors.isEmpty());
     QVERIFY(!QFile::exists(path(dir, "missing.cvkt")));
 
     const QString broken = path(dir, "broken.cvkt");
@@ -273,12 +371,12 @@ void TestManagerDevSettings::missingAndBrokenFiles()
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write("<CONFIGURATION><GENERAL>");
     }
-    QVERIFY(!m.LoadFromFile(broken));
-    QCOMPARE(FErrors.size(), 1);
+    const TResult loaded = m.LoadFromFile(broken);
+    QVERIFY(loaded.Message().contains("broken.cvkt"));
     QCOMPARE(m.Conf().ID_BAUD_RATE, quint8(13));
 
-    QVERIFY(!m.SaveToFile(path(dir, "no/such/folder/x.cvkt")));
-    QCOMPARE(FErrors.size(), 2);
+    const TResult saved = m.SaveToFile(path(dir, "no/such/folder/x.cvkt"));
+    QVERIFY(saved.Message().contains("x.cvkt"));
 }
 
 void TestManagerDevSettings::treeThroughTheManager()

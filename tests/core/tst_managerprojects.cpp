@@ -93,11 +93,11 @@ private slots:
 
     void loadWithoutCategoriesBranchOrFileGivesEmptyList()
     {
-        manager().LoadCategories();
+        QVERIFY(manager().LoadCategories());
         QVERIFY(manager().Categories.empty());
         QVERIFY(!QFileInfo::exists(settingsFile()));
         writeFile(settingsFile(), "<CONFIGURATION><GENERAL><LANG>3</LANG></GENERAL></CONFIGURATION>");
-        manager().LoadCategories();
+        QVERIFY(manager().LoadCategories());
         QVERIFY(manager().Categories.empty());
         QVERIFY(FErrors.isEmpty());
     }
@@ -110,7 +110,7 @@ private slots:
         for (auto &p : manager().Categories[0]->Projects)
             p->Removed = true;
         QVERIFY(manager().SaveCategories());
-        manager().LoadCategories();
+        QVERIFY(manager().LoadCategories());
 
         QCOMPARE(manager().Categories.size(), size_t(2));
         for (int i = 0; i < 2; ++i) {
@@ -135,7 +135,7 @@ private slots:
         makeCategories(2, 3);
         manager().Categories[0]->Projects[0]->Removed = true;
         QVERIFY(manager().SaveCategories());
-        manager().LoadCategories();
+        QVERIFY(manager().LoadCategories());
         QCOMPARE(manager().Categories[0]->Projects.size(), size_t(2));
         QCOMPARE(manager().Categories[0]->Projects[0]->Name, QStringLiteral("C0-P1.pvkt"));
         QCOMPARE(manager().Categories[0]->Projects[0]->Id, 0);
@@ -164,7 +164,7 @@ private slots:
                   "<X><ID>0</ID><NAME>weight</NAME><START_BYTE>2</START_BYTE></X>"
                   "<CONDITION_7><ID>1</ID><NAME>unit</NAME><CODE_TYPE>1</CODE_TYPE></CONDITION_7>"
                   "</CONDITIONS></CONFIGURATION>");
-        manager().LoadCategories();
+        QVERIFY(manager().LoadCategories());
         QCOMPARE(manager().Categories.size(), size_t(2));
         QCOMPARE(manager().Categories[0]->Name, QStringLiteral("First"));
         QCOMPARE(manager().Categories[1]->Name, QStringLiteral("Second"));
@@ -179,7 +179,7 @@ private slots:
         QCOMPARE(project.Conditions[1]->CodeType, 1);
 
         QVERIFY(manager().SaveCategories());
-        manager().LoadCategories();
+        QVERIFY(manager().LoadCategories());
         QCOMPARE(manager().Categories.size(), size_t(2));
         QCOMPARE(manager().Categories[0]->Name, QStringLiteral("First"));
         QCOMPARE(manager().Categories[0]->Projects.size(), size_t(1));
@@ -274,19 +274,19 @@ private slots:
         listed->Name = QStringLiteral("a.pvkt");
         category.Projects.push_back(std::move(listed));
 
-        manager().DiscoverProjects(category.Path, category);
+        QVERIFY(manager().DiscoverProjects(category.Path, category));
         QCOMPARE(category.Projects.size(), size_t(2));
         QCOMPARE(category.Projects[1]->Name, QStringLiteral("b.pvkt"));
         QCOMPARE(category.Projects[1]->Id, 1);
         QCOMPARE(category.Projects[1]->Caption, QStringLiteral("Bee"));
-        manager().LoadCategories();
+        QVERIFY(manager().LoadCategories());
         QCOMPARE(manager().Categories[0]->Projects.size(), size_t(2));
     }
 
     void discoverWithNothingNewLeavesTheListFileAlone()
     {
         makeCategories(2, 1);
-        manager().LoadCategories();
+        QVERIFY(manager().LoadCategories());
         const QDateTime old(QDate(2020, 1, 1), QTime(0, 0));
         {
             QFile f(settingsFile());
@@ -294,7 +294,7 @@ private slots:
             QVERIFY(f.setFileTime(old, QFileDevice::FileModificationTime));
         }
         for (const auto &category : manager().Categories)
-            manager().DiscoverProjects(category->Path, *category);
+            QVERIFY(manager().DiscoverProjects(category->Path, *category));
         QCOMPARE(QFileInfo(settingsFile()).lastModified(), old);
         QCOMPARE(manager().Categories[1]->Projects.size(), size_t(1));
     }
@@ -429,12 +429,190 @@ private slots:
         QVERIFY(!manager().SelectedProject());
     }
 
+    // Reading a project never changes its file: a windows-1250 file reads the same twice.
+    void aWindows1250ProjectIsReadTwiceUnchanged()
+    {
+        makeCategories(1, 0);
+        const QByteArray bytes =
+            "<?xml version=\"1.0\" encoding=\"windows-1250\"?>\r\n<CONFIGURATION><GENERAL>"
+            "<CAPTION>Wa\xBF" "enie</CAPTION></GENERAL><CONDITIONS><CONDITION_1>"
+            "<NAME>Wa\xBF" "enie \xB9\xE6</NAME><START_BYTE>2</START_BYTE></CONDITION_1>"
+            "</CONDITIONS></CONFIGURATION>\r\n";
+        const QString file = FDir->path() + "/Projects/C0/w.pvkt";
+        writeFile(file, bytes);
+        for (int pass = 0; pass < 2; ++pass) {
+            TItemProject project;
+            project.CategoryPath = manager().Categories[0]->Path;
+            project.Name = "w.pvkt";
+            QVERIFY(manager().LoadProject(project, false));
+            QCOMPARE(project.Caption, QStringLiteral("Ważenie"));
+            QCOMPARE(project.Conditions.size(), size_t(1));
+            QCOMPARE(project.Conditions[0]->Name, QStringLiteral("Ważenie ąć"));
+            QCOMPARE(project.Conditions[0]->StartByte, 2);
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            QCOMPARE(f.readAll(), bytes);
+        }
+    }
+
+    void projectFilesThatCannotBeReadAreRefused_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("malformed") << QByteArray("<CONFIGURATION><GENERAL>") << "p.pvkt";
+        QTest::newRow("notes") << QByteArray("<NOTES><TODO>buy milk</TODO></NOTES>") << "<NOTES>";
+        QTest::newRow("negative start byte")
+            << QByteArray("<CONFIGURATION><CONDITIONS><C><START_BYTE>-1</START_BYTE></C>"
+                          "</CONDITIONS></CONFIGURATION>")
+            << "CONDITIONS/C/START_BYTE";
+        QTest::newRow("unknown code type")
+            << QByteArray("<CONFIGURATION><CONDITIONS><C><CODE_TYPE>7</CODE_TYPE></C>"
+                          "</CONDITIONS></CONFIGURATION>")
+            << "CONDITIONS/C/CODE_TYPE";
+        QTest::newRow("limit not a number")
+            << QByteArray("<CONFIGURATION><GENERAL><LIMITUPPER>inf</LIMITUPPER></GENERAL>"
+                          "</CONFIGURATION>")
+            << "GENERAL/LIMITUPPER";
+    }
+    // A refused file leaves the project as it was and is never reported as loaded.
+    void projectFilesThatCannotBeReadAreRefused()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, fault);
+        makeCategories(1, 0);
+        writeFile(FDir->path() + "/Projects/C0/p.pvkt", bytes);
+        TItemProject project;
+        project.CategoryPath = manager().Categories[0]->Path;
+        project.Name = "p.pvkt";
+        project.Caption = "kept";
+        project.Conditions.push_back(std::make_unique<TItemCondition>());
+        const TResult loaded = manager().LoadProject(project, false);
+        QVERIFY(!loaded);
+        QVERIFY2(loaded.Message().contains(fault), qPrintable(loaded.Message()));
+        QCOMPARE(project.Caption, QStringLiteral("kept"));
+        QCOMPARE(project.Conditions.size(), size_t(1));
+    }
+
+    void fiftyThousandConditionsLoad()
+    {
+        makeCategories(1, 0);
+        QByteArray bytes = "<?xml version='1.0' encoding='UTF-8'?>\n<CONFIGURATION>\n"
+                           "  <GENERAL><CAPTION>Big</CAPTION></GENERAL>\n  <CONDITIONS>\n";
+        for (int k = 1; k <= 50000; ++k)
+            bytes += QStringLiteral("    <CONDITION_%1><ID>%2</ID><NAME>Condition %1</NAME>"
+                                    "<START_BYTE>%2</START_BYTE><STOP_BYTE>%1</STOP_BYTE>"
+                                    "<CODE_TYPE>1</CODE_TYPE></CONDITION_%1>\n")
+                         .arg(k)
+                         .arg(k - 1)
+                         .toLatin1();
+        bytes += "  </CONDITIONS>\n</CONFIGURATION>\n";
+        writeFile(FDir->path() + "/Projects/C0/big.pvkt", bytes);
+        TItemProject project;
+        project.CategoryPath = manager().Categories[0]->Path;
+        project.Name = "big.pvkt";
+        QVERIFY(manager().LoadProject(project, false));
+        QCOMPARE(project.Conditions.size(), size_t(50000));
+        QCOMPARE(project.Conditions.back()->Name, QStringLiteral("Condition 50000"));
+        QCOMPARE(project.Conditions.back()->StartByte, 49999);
+    }
+
+    // Paths that come from vkt_conf.xml lead nowhere outside Projects: nothing there is read,
+    // written or deleted.
+    void escapingCategoryFoldersAreNotUsed_data()
+    {
+        QTest::addColumn<QString>("storedPath");
+        QTest::newRow("parent") << "..\\victim";
+        QTest::newRow("through Projects") << "Projects\\..\\..\\victim";
+        QTest::newRow("absolute") << "/victim";
+        QTest::newRow("Projects itself") << "Projects";
+    }
+    void escapingCategoryFoldersAreNotUsed()
+    {
+        QFETCH(QString, storedPath);
+        QTemporaryDir outside;
+        const bool absolute = storedPath == "/victim";
+        const QString victimFolder = absolute ? outside.path() : FDir->path() + "/../victim";
+        const QString stored = absolute ? outside.path() : storedPath;
+        QDir().mkpath(victimFolder);
+        const QByteArray victim = "<CONFIGURATION><GENERAL><CAPTION>mine</CAPTION></GENERAL>"
+                                  "</CONFIGURATION>";
+        writeFile(victimFolder + "/victim.pvkt", victim);
+        writeFile(settingsFile(),
+                  "<CONFIGURATION><CATEGORIES><CATEGORY_1><ID>0</ID><NAME>V</NAME><PATH>" +
+                      stored.toUtf8() +
+                      "</PATH><PROJECTS><PROJECT_1><PROJ_ID>0</PROJ_ID><PROJ_NAME>victim.pvkt"
+                      "</PROJ_NAME></PROJECT_1></PROJECTS></CATEGORY_1></CATEGORIES>"
+                      "</CONFIGURATION>");
+        const TResult loaded = manager().LoadCategories();
+        QVERIFY(!loaded);
+        QVERIFY2(loaded.Message().contains(stored), qPrintable(loaded.Message()));
+        TItemDirectoryProjet &category = *manager().Categories[0];
+        QVERIFY(!manager().DiscoverProjects(category.Path, category));
+        TItemProject &project = *category.Projects[0];
+        QVERIFY(!manager().LoadProject(project, false));
+        project.Caption = "changed";
+        QVERIFY(!manager().SaveProject(project));
+        // Removing drops the entries from the list but deletes nothing outside.
+        (void)manager().RemoveProject(0, "victim.pvkt");
+        (void)manager().RemoveCategory(0);
+        QFile f(victimFolder + "/victim.pvkt");
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), victim);
+        QDir(FDir->path() + "/../victim").removeRecursively();
+    }
+
+    void escapingProjectNamesAreNotUsed()
+    {
+        makeCategories(1, 0);
+        const QString victimFile = FDir->path() + "/victim.pvkt";
+        const QByteArray victim = "<CONFIGURATION><GENERAL><CAPTION>mine</CAPTION></GENERAL>"
+                                  "</CONFIGURATION>";
+        writeFile(victimFile, victim);
+        TItemProject project;
+        project.CategoryPath = manager().Categories[0]->Path;
+        project.Name = "../../victim.pvkt";
+        project.Caption = "changed";
+        QVERIFY(!manager().SaveProject(project));
+        QVERIFY(!manager().LoadProject(project, false));
+        QFile f(victimFile);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), victim);
+    }
+
+    // An export writes into the chosen folder only, and replaces a file there in one step.
+    void exportStaysInTheChosenFolder()
+    {
+        makeCategories(1, 1);
+        QTemporaryDir target;
+        QDir().mkpath(target.path() + "/chosen");
+        const QString outsideFile = target.path() + "/x.pvkt";
+        writeFile(outsideFile, "keep");
+        TItemProject hostile;
+        hostile.CategoryPath = manager().Categories[0]->Path;
+        hostile.Name = "../x.pvkt";
+        const TResult refused =
+            TManagerProjects::ExportProjects({&hostile}, target.path() + "/chosen");
+        QVERIFY(!refused);
+        QVERIFY(refused.Message().contains("../x.pvkt"));
+        QFile f(outsideFile);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray("keep"));
+
+        const TItemProject &project = *manager().Categories[0]->Projects[0];
+        writeFile(target.path() + "/chosen/" + project.Name, "old");
+        QVERIFY(TManagerProjects::ExportProjects({&project}, target.path() + "/chosen"));
+        QFile copy(target.path() + "/chosen/" + project.Name);
+        QVERIFY(copy.open(QIODevice::ReadOnly));
+        QFile source(TManagerProjects::ProjectFile(project));
+        QVERIFY(source.open(QIODevice::ReadOnly));
+        QCOMPARE(copy.readAll(), source.readAll());
+    }
+
     void brokenSettingsFileIsReportedAndKeepsTheList()
     {
         makeCategories(1, 0);
         writeFile(settingsFile(), "<CONFIGURATION><CATEGORIES>");
-        manager().LoadCategories();
-        QCOMPARE(FErrors.size(), 1);
+        QVERIFY(!manager().LoadCategories());
         QVERIFY(!manager().SaveCategories());
         QCOMPARE(manager().Categories.size(), size_t(1));
     }

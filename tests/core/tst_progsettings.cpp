@@ -1,4 +1,3 @@
-#include "helper/errorreport.h"
 #include "helper/inixml.h"
 #include "helper/programfolder.h"
 #include "settings/managerprogsettings.h"
@@ -37,7 +36,7 @@ private slots:
     {
         TManagerProgSettings &m = TManagerProgSettings::Instance();
         QCOMPARE(m.SettingsFileName(), file());
-        m.LoadSettings();
+        QVERIFY(m.LoadSettings());
         QVERIFY(!QFile::exists(file()));
         QVERIFY(m.SetLanguage(2));
 
@@ -60,22 +59,50 @@ private slots:
         QCOMPARE(keys, 13);
         for (const auto &[key, value] : expected)
             QCOMPARE(ini.ReadString(key), value);
+        // The file as the program has always written it at its first start.
+        QFile f(file());
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray("<?xml version='1.0' encoding='UTF-8'?>\n"
+                                         "<CONFIGURATION>\n"
+                                         "  <TCP_CONF>\n"
+                                         "    <ADDRESS/>\n"
+                                         "    <PORT/>\n"
+                                         "    <IS_TCP>0</IS_TCP>\n"
+                                         "  </TCP_CONF>\n"
+                                         "  <COM_PORT>\n"
+                                         "    <BAUDRATE_ID>7</BAUDRATE_ID>\n"
+                                         "    <STOP_BITS_ID>0</STOP_BITS_ID>\n"
+                                         "    <PORT/>\n"
+                                         "  </COM_PORT>\n"
+                                         "  <GENERAL>\n"
+                                         "    <LANG>2</LANG>\n"
+                                         "  </GENERAL>\n"
+                                         "  <DEV_B>\n"
+                                         "    <IS_TCP>0</IS_TCP>\n"
+                                         "    <COM_PORT/>\n"
+                                         "    <BAUDRATE_ID>7</BAUDRATE_ID>\n"
+                                         "    <STOP_BITS_ID>0</STOP_BITS_ID>\n"
+                                         "    <IP_ADDRESS/>\n"
+                                         "    <IP_PORT>4001</IP_PORT>\n"
+                                         "  </DEV_B>\n"
+                                         "</CONFIGURATION>\n"));
     }
 
-    void missingKeysReadAsStoreDefaults()
+    void missingKeysReadAsStoreDefaultsAndTheFileStaysAsItWas()
     {
-        writeFile("<?xml version=\"1.0\"?>\n<CONFIGURATION><GENERAL><LANG>3</LANG></GENERAL>"
-                  "</CONFIGURATION>\n");
+        const QByteArray original =
+            "<?xml version=\"1.0\"?>\n<CONFIGURATION><GENERAL><LANG>3</LANG></GENERAL>"
+            "</CONFIGURATION>\n";
+        writeFile(original);
         TManagerProgSettings &m = TManagerProgSettings::Instance();
-        m.LoadSettings();
+        QVERIFY(m.LoadSettings());
         QCOMPARE(m.LanguageId(), 3);
         QCOMPARE(int(m.Settings().IdDeviceBaudrate), 0);
         QCOMPARE(m.Settings().DeviceBaudRateText(), QString("Custom"));
         QCOMPARE(int(m.Settings().DevBIpPort), 0);
-        TIniXml ini(file());
-        QStringList names;
-        ini.ReadChildNames("DEV_B", names);
-        QCOMPARE(names.size(), 6);
+        QFile f(file());
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), original);
     }
 
     void byteKeysTakeTheirLowBits()
@@ -83,7 +110,7 @@ private slots:
         writeFile("<?xml version=\"1.0\"?>\n<CONFIGURATION><COM_PORT><BAUDRATE_ID>263</BAUDRATE_ID>"
                   "</COM_PORT><DEV_B><IP_PORT>70001</IP_PORT></DEV_B></CONFIGURATION>\n");
         TManagerProgSettings &m = TManagerProgSettings::Instance();
-        m.LoadSettings();
+        QVERIFY(m.LoadSettings());
         QCOMPARE(int(m.Settings().IdDeviceBaudrate), 7);
         QCOMPARE(int(m.Settings().DevBIpPort), 70001 & 0xFFFF);
     }
@@ -91,12 +118,10 @@ private slots:
     void malformedFileKeepsDefaultsAndIsReported()
     {
         writeFile("<CONFIGURATION><GENERAL>");
-        QStringList reported;
-        auto old = TErrorReport::SetHandler([&](const QString &t) { reported << t; });
         TManagerProgSettings &m = TManagerProgSettings::Instance();
-        m.LoadSettings();
-        TErrorReport::SetHandler(old);
-        QCOMPARE(reported.size(), 1);
+        const TResult loaded = m.LoadSettings();
+        QVERIFY(!loaded);
+        QVERIFY(loaded.Message().contains("vkt_conf.xml"));
         QCOMPARE(int(m.Settings().IdDeviceBaudrate), 7);
         QCOMPARE(m.LanguageId(), 0);
     }
@@ -133,7 +158,7 @@ private slots:
         QVERIFY(m.SaveSettings());
         TManagerProgSettings::ReleaseInstance();
         TManagerProgSettings &again = TManagerProgSettings::Instance();
-        again.LoadSettings();
+        QVERIFY(again.LoadSettings());
         QCOMPARE(int(again.Settings().IdDeviceBaudrate), 13);
         QCOMPARE(int(again.Settings().DevBBaudrateId), 9);
         QVERIFY(again.Settings().DeviceIsTcp);

@@ -114,7 +114,7 @@ private slots:
         QVERIFY(manager().ImportProjects({source}, 0, clash));
         QVERIFY(QFileInfo::exists(source));
         QVERIFY(QFileInfo::exists(root() + "/Projects/Scales/Line 2.pvkt"));
-        manager().LoadCategories();
+        QVERIFY(manager().LoadCategories());
         const TItemProject &imported = *manager().Categories[0]->Projects[1];
         QCOMPARE(imported.Caption, QStringLiteral("Line two"));
         QCOMPARE(imported.Id, 1);
@@ -136,7 +136,7 @@ private slots:
         QVERIFY(!manager().ImportProjects({source}, 0, clash));
         QVERIFY(clash.isEmpty());
         QCOMPARE(manager().Categories[0]->Projects.size(), size_t(1));
-        manager().LoadCategories();
+        QVERIFY(manager().LoadCategories());
         QCOMPARE(manager().Categories[0]->Projects.size(), size_t(1));
         QVERIFY(QFileInfo::exists(source));
     }

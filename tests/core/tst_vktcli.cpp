@@ -72,6 +72,14 @@ private slots:
     void downloadToFileAsText();
     void downloadDecodedByAProject();
     void downloadWithAnUnreadableProjectFails();
+    void aVersionWithoutLayoutIsRefused_data();
+    void aVersionWithoutLayoutIsRefused();
+    void aRefusedSettingsFileSendsNothing();
+    void aShortTimeoutBoundsOneReplyNotTheDownload();
+    void aBrokenOffDownloadWritesWhatCame_data();
+    void aBrokenOffDownloadWritesWhatCame();
+    void aDownloadRetriesPastBadFrames();
+    void theHighestIndexEndsTheDownload();
     void failsCleanlyWhenNothingAnswers_data();
     void failsCleanlyWhenNothingAnswers();
     void badArgumentsAreRefused_data();
@@ -267,6 +275,145 @@ void TestVktCli::downloadWithAnUnreadableProjectFails()
     QVERIFY(r.Out.isEmpty());
     QVERIFY2(r.Err.startsWith(QLatin1String("vkt-cli: broken.pvkt")), qPrintable(r.Err));
     QCOMPARE(r.Err.count(QLatin1String("vkt-cli:")), 1);
+}
+
+void TestVktCli::aVersionWithoutLayoutIsRefused_data()
+{
+    QTest::addColumn<int>("version");
+    for (int v : {0, 1, 25, 255, 65535})
+        QTest::addRow("%d", v) << v;
+}
+
+// Neither an empty parameter list nor the program's defaults pass for a recorder's
+// configuration; the identification that was read is still printed.
+void TestVktCli::aVersionWithoutLayoutIsRefused()
+{
+    QFETCH(int, version);
+    TSimProcess sim;
+    QVERIFY(sim.Start(TSimProcess::Tcp, {QStringLiteral("--firmware"), QString::number(version),
+                                         QStringLiteral("--any-firmware")}));
+    TCliRun read = runCli(with(QStringLiteral("read"), sim.CliLink(TSimProcess::Tcp)));
+    QVERIFY(read.Finished);
+    QCOMPARE(read.ExitCode, 1);
+    QVERIFY2(read.Out.contains(QStringLiteral("VersionNumber: %1\n").arg(version)),
+             qPrintable(read.Out));
+    QVERIFY2(read.Err.contains(QStringLiteral("version %1 has no known configuration layout")
+                                   .arg(version)),
+             qPrintable(read.Err));
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("none.cvkt"));
+    TCliRun save = runCli(with(QStringLiteral("save-config"), sim.CliLink(TSimProcess::Tcp),
+                               {QStringLiteral("--output"), file}));
+    QVERIFY(save.Finished);
+    QCOMPARE(save.ExitCode, 1);
+    QVERIFY(!QFileInfo::exists(file));
+}
+
+void TestVktCli::aRefusedSettingsFileSendsNothing()
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("notes.cvkt"));
+    QFile f(file);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("<NOTES><TODO>buy milk</TODO></NOTES>");
+    f.close();
+    TSimProcess sim;
+    QVERIFY(sim.Start(TSimProcess::Tcp, {QStringLiteral("--trace")}));
+    TCliRun r = runCli(with(QStringLiteral("load-config"), sim.CliLink(TSimProcess::Tcp), {file}));
+    QVERIFY(r.Finished);
+    QCOMPARE(r.ExitCode, 1);
+    QVERIFY2(r.Err.contains(QLatin1String("<NOTES>")), qPrintable(r.Err));
+    QTest::qWait(200);
+    QVERIFY2(sim.Requests().isEmpty(), qPrintable(sim.Requests().join('\n')));
+}
+
+// Every reply comes 150 ms late: 30 records take longer than --timeout 1, and all arrive.
+void TestVktCli::aShortTimeoutBoundsOneReplyNotTheDownload()
+{
+    TSimProcess sim;
+    QVERIFY(sim.Start(TSimProcess::Tcp, {QStringLiteral("--records"), QStringLiteral("30"),
+                                         QStringLiteral("--delay"), QStringLiteral("150")}));
+    TCliRun r = runCli(with(QStringLiteral("download"), sim.CliLink(TSimProcess::Tcp),
+                            {QStringLiteral("--all"), QStringLiteral("--timeout"),
+                             QStringLiteral("1")}),
+                       30000);
+    QVERIFY2(r.Finished && r.ExitCode == 0, qPrintable(r.Err));
+    QVERIFY(r.Ms > 1500);
+    QCOMPARE(r.Out.count(QLatin1Char('\n')), 31);
+}
+
+void TestVktCli::aBrokenOffDownloadWritesWhatCame_data()
+{
+    QTest::addColumn<QStringList>("misbehaviour");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("falls silent") << QStringList{"--silent-after", "4"} << 4
+                                  << "the recorder stopped answering for 2 s";
+    QTest::newRow("only bad frames") << QStringList{"--corrupt-every", "1"} << 0
+                                     << "the recorder answered only with bad frames for 2 s";
+    QTest::newRow("silent from the start") << QStringList{"--silent-after", "0"} << 0
+                                           << "the recorder did not answer within 2 s";
+}
+
+// A download that stops part-way writes the records it received, says which happened and
+// exits non-zero.
+void TestVktCli::aBrokenOffDownloadWritesWhatCame()
+{
+    QFETCH(QStringList, misbehaviour);
+    QFETCH(int, rows);
+    QFETCH(QString, message);
+    TSimProcess sim;
+    QVERIFY(sim.Start(TSimProcess::Tcp, QStringList{"--records", "10"} + misbehaviour));
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("part.txt"));
+    TCliRun r = runCli(with(QStringLiteral("download"), sim.CliLink(TSimProcess::Tcp),
+                            {"--all", "--timeout", "2", "--output", file}));
+    QVERIFY(r.Finished);
+    QCOMPARE(r.ExitCode, 1);
+    QVERIFY2(r.Err.contains(message), qPrintable(r.Err));
+    QCOMPARE(r.Err.contains(QLatin1String("incomplete")), rows > 0);
+    QFile f(file);
+    if (rows == 0) {
+        QVERIFY(!f.exists());
+        return;
+    }
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = f.readAll().split('\n');
+    QCOMPARE(lines.size() - 2, rows); // header and the empty piece after the last line
+    QVERIFY(lines.at(1).startsWith("7;")); // the oldest of the newest four: number 7
+}
+
+// Every second reply is spoilt: the link asks again after its 3 s reply time-out and the
+// download goes on from where it was, without a record twice, within --timeout 5.
+void TestVktCli::aDownloadRetriesPastBadFrames()
+{
+    TSimProcess sim;
+    QVERIFY(sim.Start(TSimProcess::Tcp, {"--records", "3", "--corrupt-every", "2"}));
+    TCliRun r = runCli(with(QStringLiteral("download"), sim.CliLink(TSimProcess::Tcp),
+                            {"--all", "--timeout", "5"}),
+                       30000);
+    QVERIFY2(r.Finished && r.ExitCode == 0, qPrintable(r.Err));
+    QVERIFY(r.Out.startsWith("Id;Date;Time;Data [HEX]\r\n1;"));
+    QCOMPARE(r.Out.count(QLatin1Char('\n')), 4);
+    QVERIFY(r.Out.contains("\r\n2;") && r.Out.contains("\r\n3;"));
+}
+
+// Records up to index 0x7FFFFFFF inside the window: the download ends there and never asks
+// for the index after it.
+void TestVktCli::theHighestIndexEndsTheDownload()
+{
+    TSimProcess sim;
+    QVERIFY(sim.Start(TSimProcess::Tcp,
+                      {"--records", "2", "--first-index", "2147483646", "--trace"}));
+    TCliRun r = runCli(with(QStringLiteral("download"), sim.CliLink(TSimProcess::Tcp),
+                            {"--from", "2024-01-01T07:00:00", "--to", "2024-01-02T00:00:00"}));
+    QVERIFY2(r.Finished && r.ExitCode == 0, qPrintable(r.Err));
+    QCOMPARE(r.Out.count(QLatin1Char('\n')), 3);
+    QTest::qWait(200);
+    const QStringList requests = sim.Requests();
+    QVERIFY(requests.contains(QStringLiteral("AB 04 04 FF FF FF 7F 2F")));
+    for (const QString &request : requests)
+        QVERIFY2(!request.startsWith(QLatin1String("AB 04 04 00 00 00 80")), qPrintable(request));
 }
 
 void TestVktCli::failsCleanlyWhenNothingAnswers_data()

@@ -373,7 +373,7 @@ private slots:
         s.DeviceIsTcp = true;
         s.DeviceAddress = QStringLiteral("127.0.0.1");
         s.DevicePort = QStringLiteral("1");
-        TManagerProgSettings::Instance().SaveSettings();
+        QVERIFY(TManagerProgSettings::Instance().SaveSettings());
         TFormMainVKT::SetDeviceConfigRunner(
             [](QWidget *parent) { TFormDeviceConfig::Execute(parent); });
         {

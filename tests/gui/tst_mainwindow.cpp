@@ -366,9 +366,38 @@ private slots:
         QCOMPARE(node(*w, 0, 1)->text(0), QStringLiteral("Renamed"));
         QCOMPARE(TIniXml(root() + "/Projects/A/A 1.pvkt").ReadString("GENERAL/CAPTION"),
                  QStringLiteral("Renamed"));
-        TManagerProjects::Instance().LoadCategories();
+        QVERIFY(TManagerProjects::Instance().LoadCategories());
         QCOMPARE(TManagerProjects::Instance().Categories[0]->Projects[1]->Caption,
                  QStringLiteral("Renamed"));
+    }
+
+    // A category folder in vkt_conf.xml that leads outside Projects: start-up says so and reads,
+    // writes and lists nothing there.
+    void startUpUsesNothingOutsideProjects()
+    {
+        const QString victimName = QFileInfo(root()).fileName() + "-victim";
+        const QString victimFolder = root() + "/../" + victimName;
+        QDir().mkpath(victimFolder);
+        const QByteArray victim = "<CONFIGURATION><GENERAL><CAPTION>mine</CAPTION></GENERAL>"
+                                  "</CONFIGURATION>";
+        QFile v(victimFolder + "/victim.pvkt");
+        QVERIFY(v.open(QIODevice::WriteOnly));
+        v.write(victim);
+        v.close();
+        QFile conf(root() + "/vkt_conf.xml");
+        QVERIFY(conf.open(QIODevice::WriteOnly));
+        conf.write("<CONFIGURATION><GENERAL><LANG>2</LANG></GENERAL><CATEGORIES><CATEGORY_1><ID>0</ID>"
+                   "<NAME>V</NAME><PATH>..\\" + victimName.toUtf8() +
+                   "</PATH><PROJECTS/></CATEGORY_1></CATEGORIES></CONFIGURATION>");
+        conf.close();
+        auto w = openWindow();
+        QCOMPARE(FMessages.size(), 1);
+        QVERIFY2(FMessages[0].Text.contains(victimName), qPrintable(FMessages[0].Text));
+        QVERIFY(TManagerProjects::Instance().Categories.at(0)->Projects.empty());
+        QVERIFY(v.open(QIODevice::ReadOnly));
+        QCOMPARE(v.readAll(), victim);
+        QCOMPARE(QDir(victimFolder).entryList(QDir::Files), QStringList{"victim.pvkt"});
+        QDir(victimFolder).removeRecursively();
     }
 
     void importingIntoScalesCopiesTheFile()
@@ -379,6 +408,7 @@ private slots:
         {
             TIniXml ini(source);
             ini.WriteString("GENERAL/CAPTION", "Imported line");
+            QVERIFY(ini.Flush());
         }
         auto w = openWindow();
         TFormMainVKT::SetImportFilesHookForTests([source] { return QStringList{source}; });

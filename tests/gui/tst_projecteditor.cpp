@@ -469,12 +469,10 @@ private slots:
         editor->btnSave->defaultAction()->trigger();
         QCOMPARE(refreshed, 2);
         QVERIFY(!TFormAddProject::Current());
-        manager().LoadCategories();
+        QVERIFY(manager().LoadCategories());
         QCOMPARE(manager().Categories[0]->Projects.size(), size_t(1));
         TItemProject &reread = *manager().Categories[0]->Projects[0];
-        TResultRec result;
-        manager().LoadProject(reread, false, result);
-        QVERIFY(result.Ok);
+        QVERIFY(manager().LoadProject(reread, false));
         QCOMPARE(reread.Conditions.size(), size_t(2));
         QCOMPARE(reread.Conditions[1]->Name, QStringLiteral("Unit"));
         QVERIFY(!reread.DateFromVkt);
@@ -575,8 +573,7 @@ private slots:
         TItemProject reread;
         reread.Name = stored->Name;
         reread.CategoryPath = stored->CategoryPath;
-        TResultRec result;
-        manager().LoadProject(reread, false, result);
+        QVERIFY(manager().LoadProject(reread, false));
         QCOMPARE(reread.SplitData, 0);
         QCOMPARE(reread.Conditions.size(), size_t(2));
     }

@@ -2,6 +2,7 @@
 
 #include "climainlink.h"
 #include "clioptions.h"
+#include "config/confimage.h"
 #include "config/confparameters.h"
 #include "config/confwrite.h"
 #include "config/managerdevsettings.h"
@@ -20,6 +21,19 @@ int fail(const QString &text)
 {
     TErrorReport::ReportError(text);
     return 1;
+}
+
+// A version without a configuration layout has nothing to show or save: refused, not taken as
+// an empty or default configuration.
+bool hasLayout(QString *error)
+{
+    const int version = TManagerDevSettings::Instance().Info().VersionNumber;
+    if (TConfImage::CanDecode(version))
+        return true;
+    *error = QStringLiteral("the recorder's firmware version %1 has no known configuration "
+                            "layout; its configuration cannot be read")
+                 .arg(version);
+    return false;
 }
 
 // Builds the parameter tree for the version read and fills its value texts.
@@ -107,7 +121,10 @@ int Read(const TCliOptions &options)
     if (!link.Read(&error))
         return fail(error);
     buildTree();
+    // The identification was read: it is printed whatever follows.
     printTree(options.Json);
+    if (!hasLayout(&error))
+        return fail(error);
     return 0;
 }
 
@@ -117,9 +134,10 @@ int SaveConfig(const TCliOptions &options)
         return fail(QStringLiteral("save-config wants --output FILE.cvkt"));
     TCliMainLink link(options.TimeoutSeconds, options.Verbose);
     QString error;
-    if (!link.Read(&error))
+    if (!link.Read(&error) || !hasLayout(&error))
         return fail(error);
-    return TManagerDevSettings::Instance().SaveToFile(options.Output) ? 0 : 1;
+    const TResult saved = TManagerDevSettings::Instance().SaveToFile(options.Output);
+    return saved ? 0 : fail(saved.Message());
 }
 
 int LoadConfig(const TCliOptions &options)
@@ -129,12 +147,18 @@ int LoadConfig(const TCliOptions &options)
     const QString file = options.Positional.first();
     if (!QFileInfo(file).isFile())
         return fail(QStringLiteral("no such file: %1").arg(file));
+    TManagerDevSettings &m = TManagerDevSettings::Instance();
+    // A refused file never reaches the recorder: it is checked before the link is opened.
+    const TResult checked = m.CheckFile(file);
+    if (!checked)
+        return fail(checked.Message());
     TCliMainLink link(options.TimeoutSeconds, options.Verbose);
     QString error;
-    if (!link.Read(&error))
+    if (!link.Read(&error) || !hasLayout(&error))
         return fail(error);
-    if (!TManagerDevSettings::Instance().LoadFromFile(file))
-        return 1;
+    const TResult loaded = m.LoadFromFile(file);
+    if (!loaded)
+        return fail(loaded.Message());
     if (!link.Write([](TVkktTrans &l, QString *e) {
             return queueWrite(l, TConfParameters::TWrite::Configuration, e);
         }, &error))

@@ -3,7 +3,6 @@
 #include "clioptions.h"
 #include "data/datasourcevkt.h"
 #include "data/managerdatavkt.h"
-#include "helper/errorreport.h"
 #include "projects/itemproject.h"
 #include "projects/managerprojects.h"
 
@@ -23,24 +22,10 @@ bool LoadProject(const QString &fileName, TItemProject &project, QString *error)
     }
     project.CategoryPath = info.absolutePath();
     project.Name = info.fileName();
-    // A file that exists but cannot be read is reported through the error report and still
-    // counts as loaded: catch the report so that nothing runs with an empty project.
-    QString reported;
-    const TErrorReport::THandler previous =
-        TErrorReport::SetHandler([&reported](const QString &text) { reported = text; });
-    TResultRec result;
-    TManagerProjects::Instance().LoadProject(project, true, result);
-    TErrorReport::SetHandler(previous);
-    if (!reported.isEmpty()) {
-        *error = reported;
-        return false;
-    }
-    if (!result.Ok) {
-        *error = result.Message.isEmpty() ? QStringLiteral("cannot read %1").arg(fileName)
-                                          : result.Message;
-        return false;
-    }
-    return true;
+    const TResult loaded = TManagerProjects::Instance().LoadProject(project, true);
+    if (!loaded)
+        *error = loaded.Message();
+    return loaded.Ok();
 }
 
 TTableWriter::TFormat OutputFormat(const TCliOptions &options, QString *error)

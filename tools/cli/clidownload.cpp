@@ -6,16 +6,20 @@
 #include "data/itemvkkt.h"
 #include "helper/errorreport.h"
 #include "helper/helpfunctions.h"
+#include "link/devbframes.h"
 #include "link/itemgetdata.h"
+#include "link/linktransport.h"
 #include "link/managerdevb.h"
 #include "link/vktdevbtrans.h"
 #include "projects/itemproject.h"
 
 #include <QEventLoop>
 #include <QFileInfo>
+#include <QSet>
 #include <QTextStream>
 #include <QTimer>
 
+#include <limits>
 #include <memory>
 
 namespace {
@@ -50,16 +54,34 @@ TItemGetData requestOf(const TCliOptions &o)
     return r;
 }
 
-// Connects device B, downloads and collects the records. False with a message.
+// Connects device B, downloads and collects the records. False with a message when the
+// download did not finish; the records received until then stay in records.
+// --timeout bounds the wait for one good reply, not the download: the link asks again after
+// each reply time-out, and the download resumes after the last record it received.
 bool download(const TCliOptions &options, TRecordSpool &records, QString *error)
 {
     enum { TimedOut, Online, Finished, Failed };
     TVktDevBTrans &link = TManagerDevB::Instance().DevBTrans();
+    const TItemGetData request = requestOf(options);
+    const bool upwards = request.Mode == TItemGetData::ModeBetween ||
+                         request.Mode == TItemGetData::ModeLastMinutes;
+    QSet<qint32> received;
+    qint32 lastIndex = -1;
+    bool answered = false;    // a good reply came in this download
+    bool garbled = false;     // bytes came since the last good reply, but no good reply
+    bool goodInEvent = false; // the bytes just received made a good reply
     QEventLoop loop;
     TCliProgress progress;
     qint64 total = -1;
     QTimer deadline;
     deadline.setSingleShot(true);
+    deadline.setInterval(options.TimeoutSeconds * 1000);
+    const auto good = [&] {
+        answered = true;
+        garbled = false;
+        goodInEvent = true;
+        deadline.start();
+    };
     QObject::connect(&deadline, &QTimer::timeout, &loop, [&loop] { loop.exit(TimedOut); });
     QObject::connect(&link, &TVktDevBTrans::StateNotify, &loop, [&loop](TVktDevBTrans *l) {
         if (l->Online())
@@ -69,10 +91,35 @@ bool download(const TCliOptions &options, TRecordSpool &records, QString *error)
         *error = QStringLiteral("connection failed: %1").arg(text);
         loop.exit(Failed);
     });
+    // The link keeps frames it cannot take to itself; its transports tell that bytes came. They
+    // report after the link has handled the bytes, so a good reply is already counted then.
+    for (TLinkTransport *transport : link.findChildren<TLinkTransport *>())
+        QObject::connect(transport, &TLinkTransport::DataReceived, &loop, [&] {
+            if (!goodInEvent)
+                garbled = true;
+            goodInEvent = false;
+        });
+    const auto resume = [&] {
+        // Nothing received yet: the download starts again as it was asked for.
+        if (lastIndex < 0) {
+            link.StartDownload(request);
+            return;
+        }
+        if (upwards && lastIndex == std::numeric_limits<qint32>::max()) {
+            loop.exit(Finished);
+            return;
+        }
+        link.Send(TDevBFrames::RecordByIndexRequest(upwards ? lastIndex + 1 : lastIndex - 1));
+    };
     QObject::connect(&link, &TVktDevBTrans::RecordNotify, &loop,
                      [&](TVktDevBTrans::TRecordKind kind, const TItemVKKT *record) {
                          switch (kind) {
                          case TVktDevBTrans::KindRecord:
+                             good();
+                             if (received.contains(record->RecordIndex))
+                                 break;
+                             received.insert(record->RecordIndex);
+                             lastIndex = record->RecordIndex;
                              if (total < 0 && records.Count() == 0)
                                  total = expectedTotal(options, *record);
                              if (!records.Append(*record)) {
@@ -81,14 +128,19 @@ bool download(const TCliOptions &options, TRecordSpool &records, QString *error)
                                  loop.exit(Failed);
                              }
                              progress.Show(records.Count(), total);
+                             // After a resume the link counts afresh: the count is kept here.
+                             if (request.Mode == TItemGetData::ModeLastCount &&
+                                 records.Count() >= request.Count)
+                                 loop.exit(Finished);
                              break;
                          case TVktDevBTrans::KindFinished:
+                             good();
                              loop.exit(Finished);
                              break;
                          case TVktDevBTrans::KindTimeout:
-                             *error = QStringLiteral("the recorder stopped answering during the "
-                                                     "download");
-                             loop.exit(Failed);
+                             // The link has queued the newest record again; the resume goes
+                             // out once it has done so.
+                             QTimer::singleShot(0, &loop, resume);
                              break;
                          default:
                              *error = QStringLiteral("the recorder sent a record that cannot be "
@@ -97,21 +149,29 @@ bool download(const TCliOptions &options, TRecordSpool &records, QString *error)
                              break;
                          }
                      });
-    deadline.start(options.TimeoutSeconds * 1000);
+    deadline.start();
     if (!link.Connect(false)) {
         *error = QStringLiteral("cannot open the link to the recorder");
         return false;
     }
     int result = link.Online() ? int(Online) : loop.exec();
     if (result == Online) {
-        link.StartDownload(requestOf(options));
+        deadline.start();
+        link.StartDownload(request);
         result = loop.exec();
     }
     link.Disconnect();
     if (options.Verbose)
         QTextStream(stderr) << "device B: " << link.CountersText() << "\n";
-    if (result == TimedOut)
-        *error = QStringLiteral("the recorder did not answer within %1 s").arg(options.TimeoutSeconds);
+    if (result == TimedOut) {
+        const int s = options.TimeoutSeconds;
+        if (garbled)
+            *error = QStringLiteral("the recorder answered only with bad frames for %1 s").arg(s);
+        else if (answered)
+            *error = QStringLiteral("the recorder stopped answering for %1 s").arg(s);
+        else
+            *error = QStringLiteral("the recorder did not answer within %1 s").arg(s);
+    }
     return result == Finished;
 }
 } // namespace
@@ -135,7 +195,8 @@ int Download(const TCliOptions &options)
         TErrorReport::ReportError(QStringLiteral("no room for a temporary file"));
         return 1;
     }
-    if (!download(options, records, &error)) {
+    const bool complete = download(options, records, &error);
+    if (!complete && records.Count() == 0) {
         TErrorReport::ReportError(error);
         return 1;
     }
@@ -154,6 +215,13 @@ int Download(const TCliOptions &options)
         result = CliData::FinishTable(writer, format, options);
     if (!result.Ok()) {
         TErrorReport::ReportError(result.Message());
+        return 1;
+    }
+    if (!complete) {
+        TErrorReport::ReportError(QStringLiteral("%1; the download is incomplete: the %2 records "
+                                                 "received were written")
+                                      .arg(error)
+                                      .arg(records.Count()));
         return 1;
     }
     return 0;

@@ -29,7 +29,7 @@ const char kDescription[] =
     "With --trace every request follows as a line \"REQ <hex bytes>\", and a reply whose\n"
     "checksum was spoilt on purpose as a line \"CORRUPTED\".\n"
     "\n"
-    "Record store: record i (from 0) has index i, number i + 1, the time stamp\n"
+    "Record store: record i (from 0) has index first-index + i, number i + 1, the time stamp\n"
     "start + i * interval and a frame like a scale's print-out. A request by time answers\n"
     "the first record stamped at or after that time; no such record, or an index outside the\n"
     "store, is answered with an empty reply.";
@@ -50,6 +50,7 @@ const TOption kOptions[] = {
     {"records", "n", "Number of records in the store (default 50; 0 for an empty store)."},
     {"start", "iso-date-time", "Time stamp of record 0 (default 2024-01-01T08:00:00)."},
     {"interval", "seconds", "Seconds between two records (default 60)."},
+    {"first-index", "n", "Index of the oldest record (default 0); the others follow it."},
     {"long-frame", "index", "The record with this index carries a 1024-byte frame."},
     {"bad-length", "index", "The reply for this record claims a frame longer than itself."},
     {"bad-date", "index", "The reply for this record carries month 13."},
@@ -62,6 +63,8 @@ const TOption kOptions[] = {
                                 "leave the settings as they were."},
     {"short-bootloader", "n", "Answer the first n bootloader identifications with 37 bytes."},
     {"trace", nullptr, "Print every request on stdout."},
+    {"any-firmware", nullptr,
+     "Report --firmware even when it has no known layout; reads get the newest layout's image."},
     {"write-files", "folder", "Write sample recorder data files into the folder and exit: "
                               "00000001.vkt (kind 2), 00000002.vkt (weighing, kind 3: mass "
                               "and frame records) and 00000003.vkt (three records: a frame "
@@ -119,6 +122,7 @@ int main(int argc, char *argv[])
     } numbers[] = {
         {"tcp", &options.TcpPort},           {"firmware", &options.Firmware},
         {"records", &options.Records},       {"interval", &options.IntervalSeconds},
+        {"first-index", &options.FirstIndex},
         {"long-frame", &options.LongFrameIndex}, {"bad-length", &options.BadLengthIndex},
         {"bad-date", &options.BadDateIndex}, {"chunk", &options.ChunkSize},
         {"corrupt-every", &options.CorruptEvery}, {"delay", &options.DelayMs},
@@ -149,6 +153,7 @@ int main(int argc, char *argv[])
     }
     options.Pty = parser.isSet(QStringLiteral("pty"));
     options.Trace = parser.isSet(QStringLiteral("trace"));
+    options.AnyFirmware = parser.isSet(QStringLiteral("any-firmware"));
     options.ConfigFile = parser.value(QStringLiteral("config"));
     options.WriteFilesFolder = parser.value(QStringLiteral("write-files"));
 
@@ -173,8 +178,11 @@ int main(int argc, char *argv[])
             err << "vkt-sim: no device settings file " << options.ConfigFile << "\n";
             return 1;
         }
-        if (!settings.LoadFromFile(options.ConfigFile))
+        const TResult loaded = settings.LoadFromFile(options.ConfigFile);
+        if (!loaded) {
+            err << "vkt-sim: " << loaded.Message() << "\n";
             return 1;
+        }
     }
     TSimDevice device(options, settings.Conf());
     if (!device.IsValid(&error)) {

@@ -23,6 +23,8 @@ TSimDevice::TSimDevice(const TSimOptions &options, const TVKTConf &conf)
     : FOptions(options), FStore(options), FShortBootloaderLeft(options.ShortBootloader)
 {
     FConfiguration = ConfigurationImage(conf, options.Firmware);
+    if (FConfiguration.isEmpty() && options.AnyFirmware)
+        FConfiguration = ConfigurationImage(conf, kNewestFirmware);
     FNetwork = NetworkBlock(conf);
 }
 

@@ -12,6 +12,8 @@ struct TSimOptions
 
     // The recorder
     int Firmware = 106;
+    // A firmware version without a known layout still answers, with the newest layout's image.
+    bool AnyFirmware = false;
     QString ConfigFile;
     qint32 SerialNumber = 1234567;
 
@@ -19,6 +21,7 @@ struct TSimOptions
     int Records = 50;
     QDateTime Start;
     int IntervalSeconds = 60;
+    int FirstIndex = 0;
     int LongFrameIndex = -1;
     int BadLengthIndex = -1;
     int BadDateIndex = -1;

@@ -7,7 +7,7 @@ TSimRecordStore::TSimRecordStore(const TSimOptions &options)
     FRecords.reserve(size_t(qMax(0, options.Records)));
     for (int i = 0; i < options.Records; ++i) {
         TRecord r;
-        r.Index = i;
+        r.Index = qint32(qint64(options.FirstIndex) + i);
         r.Number = i + 1;
         r.Stamp = options.Start.addSecs(qint64(i) * options.IntervalSeconds);
         r.Frame = ScaleFrame(i);
@@ -33,9 +33,12 @@ QByteArray TSimRecordStore::ScaleFrame(int i)
 
 const TSimRecordStore::TRecord *TSimRecordStore::ByIndex(qint64 index) const
 {
-    if (index < 0 || index >= qint64(FRecords.size()))
+    if (FRecords.empty())
         return nullptr;
-    return &FRecords[size_t(index)];
+    const qint64 position = index - FRecords.front().Index;
+    if (index < 0 || position < 0 || position >= qint64(FRecords.size()))
+        return nullptr;
+    return &FRecords[size_t(position)];
 }
 
 const TSimRecordStore::TRecord *TSimRecordStore::ByTime(const QDateTime &time) const

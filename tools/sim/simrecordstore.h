@@ -7,8 +7,8 @@
 
 struct TSimOptions;
 
-// The records the simulated recorder holds: index i is stamped start + i intervals and numbered
-// i + 1; its frame looks like a scale's print-out.
+// The records the simulated recorder holds: record i has index first-index + i, is stamped
+// start + i intervals and numbered i + 1; its frame looks like a scale's print-out.
 class TSimRecordStore final
 {
 public:

@@ -128,7 +128,7 @@ TResult TConfParameters::StoreEntry(TVKTConf &conf, int id, int entryId)
     return {TError::None, row->Write};
 }
 
-TResult TConfParameters::Store(TVKTConf &c, int id, const QString &input)
+TConfParameters::TResult TConfParameters::Store(TVKTConf &c, int id, const QString &input)
 {
     const QString text = input.trimmed();
     const TRow *row = Find(id);

@@ -5,11 +5,106 @@
 #include <QLocale>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QXmlStreamReader>
+
+#include <algorithm>
+#include <deque>
+
+// An element of the document. Look-ups by name go through an index once an element has more
+// than a few children, so that reading a file is linear in its size whatever its width. The
+// index keys view the children's names, which never change.
+struct TIniXml::TNode
+{
+    explicit TNode(QString name) : Name(std::move(name)) {}
+
+    QString Name;
+    QString Text;
+    std::vector<std::unique_ptr<TNode>> Children;
+
+    TNode *Child(QStringView name) const
+    {
+        if (Children.size() <= kLinearLimit) {
+            for (const auto &c : Children)
+                if (c->Name == name)
+                    return c.get();
+            return nullptr;
+        }
+        if (!FIndexed) {
+            FIndex.clear();
+            FIndex.reserve(qsizetype(Children.size()));
+            for (const auto &c : Children)
+                if (!FIndex.contains(QStringView(c->Name)))
+                    FIndex.insert(QStringView(c->Name), c.get());
+            FIndexed = true;
+        }
+        return FIndex.value(name, nullptr);
+    }
+
+    TNode *Append(std::unique_ptr<TNode> child)
+    {
+        TNode *added = child.get();
+        Children.push_back(std::move(child));
+        if (FIndexed && !FIndex.contains(QStringView(added->Name)))
+            FIndex.insert(QStringView(added->Name), added);
+        return added;
+    }
+
+    void Remove(TNode *child)
+    {
+        const auto it = std::find_if(Children.begin(), Children.end(),
+                                     [child](const auto &c) { return c.get() == child; });
+        if (it == Children.end())
+            return;
+        std::unique_ptr<TNode> removed = std::move(*it);
+        Children.erase(it);
+        if (FIndexed && FIndex.value(QStringView(removed->Name)) == child) {
+            FIndex.remove(QStringView(removed->Name));
+            // The next child of the same name, if any, is now the first.
+            for (const auto &c : Children)
+                if (c->Name == removed->Name) {
+                    FIndex.insert(QStringView(c->Name), c.get());
+                    break;
+                }
+        }
+    }
+
+    void Clear()
+    {
+        FIndex.clear();
+        FIndexed = false;
+        Children.clear();
+    }
+
+private:
+    static constexpr size_t kLinearLimit = 8;
+    mutable QHash<QStringView, TNode *> FIndex;
+    mutable bool FIndexed = false;
+};
 
 namespace {
 const char kNewFile[] = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n"
                         "<CONFIGURATION>\r\n"
                         "</CONFIGURATION>\r\n";
+const QString kRoot = QStringLiteral("CONFIGURATION");
+
+// Calls part() with each component of a key path: "/" and blanks separate components.
+template <typename F>
+bool forEachPart(QStringView path, QChar delimiter, F part)
+{
+    qsizetype start = -1;
+    for (qsizetype i = 0; i <= path.size(); ++i) {
+        const bool separator = i == path.size() || path[i] == delimiter || path[i].isSpace();
+        if (!separator) {
+            if (start < 0)
+                start = i;
+            continue;
+        }
+        if (start >= 0 && !part(path.mid(start, i - start)))
+            return false;
+        start = -1;
+    }
+    return true;
+}
 
 bool isValidElementName(const QString &name)
 {
@@ -17,52 +112,157 @@ bool isValidElementName(const QString &name)
     return re.match(name).hasMatch();
 }
 
-bool holdsOnlyText(const QDomElement &e, QString &text)
+bool isXmlChar(char32_t c)
 {
-    text.clear();
-    for (QDomNode n = e.firstChild(); !n.isNull(); n = n.nextSibling()) {
-        if (!n.isText())
-            return false;
-        text += n.toText().data();
+    return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) ||
+           (c >= 0xE000 && c <= 0xFFFD) || (c >= 0x10000 && c <= 0x10FFFF);
+}
+
+void appendEscaped(QString &out, const QString &text)
+{
+    for (auto it = text.cbegin(); it != text.cend(); ++it) {
+        const QChar c = *it;
+        if (c.isHighSurrogate() && it + 1 != text.cend() && (it + 1)->isLowSurrogate()) {
+            out += c;
+            out += *++it;
+            continue;
+        }
+        switch (c.unicode()) {
+        case '<': out += QLatin1String("&lt;"); break;
+        case '>': out += QLatin1String("&gt;"); break;
+        case '&': out += QLatin1String("&amp;"); break;
+        case '\r': out += QLatin1String("&#xd;"); break;
+        default:
+            // A character XML cannot hold would make the file unreadable: it is left out.
+            if (isXmlChar(c.unicode()))
+                out += c;
+        }
     }
-    return true;
+}
+
+// The layout the program has always written: two blanks of indent a level, an element holding
+// only text on one line, an empty element as <X/>.
+void appendNode(QString &out, const TIniXml::TNode &node, int level)
+{
+    const QString indent(level * 2, QLatin1Char(' '));
+    out += indent;
+    out += QLatin1Char('<');
+    out += node.Name;
+    if (node.Children.empty()) {
+        if (node.Text.isEmpty()) {
+            out += QLatin1String("/>\n");
+            return;
+        }
+        out += QLatin1Char('>');
+        appendEscaped(out, node.Text);
+    } else {
+        out += QLatin1Char('>');
+        appendEscaped(out, node.Text);
+        out += QLatin1Char('\n');
+        for (const auto &c : node.Children)
+            appendNode(out, *c, level + 1);
+        out += indent;
+    }
+    out += QLatin1String("</");
+    out += node.Name;
+    out += QLatin1String(">\n");
 }
 } // namespace
 
 TIniXml::TIniXml(const QString &fileName) : FFileName(fileName.trimmed())
 {
-    if (!QFileInfo::exists(FFileName)) {
-        QSaveFile out(FFileName);
-        if (!out.open(QIODevice::WriteOnly) || out.write(kNewFile) < 0 || !out.commit())
-            return; // inert: defaults and false from here on
+    Load();
+}
+
+TIniXml::~TIniXml() = default;
+
+void TIniXml::Load()
+{
+    const QFileInfo info(FFileName);
+    FFileExisted = info.exists();
+    if (!FFileExisted) {
+        FRoot = std::make_unique<TNode>(kRoot);
+        FNotReady = false;
+        return;
+    }
+    if (info.size() > MaxFileSize) {
+        Fail(tr("The file %1 is larger than %2 MB; it is not a settings file of this program.")
+                 .arg(FFileName)
+                 .arg(MaxFileSize / (1024 * 1024)));
+        return;
     }
     QFile in(FFileName);
     if (!in.open(QIODevice::ReadOnly)) {
-        Fail(in.errorString());
+        Fail(tr("The file %1 could not be read: %2").arg(FFileName, in.errorString()));
         return;
     }
-    auto doc = std::make_unique<QDomDocument>();
-    QString message;
-    int line = 0;
-    int column = 0;
-    if (!doc->setContent(&in, &message, &line, &column)) {
-        Fail(QStringLiteral("%1: %2 (line %3, column %4)")
-                 .arg(QFileInfo(FFileName).fileName(), message)
-                 .arg(line)
-                 .arg(column));
+    const QByteArray bytes = in.read(MaxFileSize + 1);
+    if (bytes.size() > MaxFileSize) {
+        Fail(tr("The file %1 is larger than %2 MB; it is not a settings file of this program.")
+                 .arg(FFileName)
+                 .arg(MaxFileSize / (1024 * 1024)));
         return;
     }
-    if (doc->documentElement().isNull()) {
-        Fail(QStringLiteral("%1: no document element").arg(QFileInfo(FFileName).fileName()));
+    QXmlStreamReader xml(bytes);
+    std::unique_ptr<TNode> root;
+    std::vector<TNode *> open;
+    // A file repeats a handful of element names many times over: each is made once and shared.
+    std::deque<QString> nameStore;
+    QHash<QStringView, QString> names;
+    const auto nameOf = [&nameStore, &names](QStringView view) {
+        const auto it = names.constFind(view);
+        if (it != names.cend())
+            return *it;
+        nameStore.push_back(view.toString());
+        names.insert(QStringView(nameStore.back()), nameStore.back());
+        return nameStore.back();
+    };
+    while (!xml.atEnd()) {
+        switch (xml.readNext()) {
+        case QXmlStreamReader::StartElement: {
+            if (open.size() >= size_t(MaxDepth)) {
+                Fail(tr("The file %1 is nested deeper than %2 levels; it is not a settings file "
+                        "of this program.")
+                         .arg(FFileName)
+                         .arg(MaxDepth));
+                return;
+            }
+            auto node = std::make_unique<TNode>(nameOf(xml.name()));
+            TNode *added = node.get();
+            if (open.empty())
+                root = std::move(node);
+            else
+                open.back()->Append(std::move(node));
+            open.push_back(added);
+            break;
+        }
+        case QXmlStreamReader::EndElement:
+            open.pop_back();
+            break;
+        case QXmlStreamReader::Characters:
+            // Whitespace between elements is layout, not content.
+            if (!open.empty() && (xml.isCDATA() || !xml.isWhitespace()))
+                open.back()->Text += xml.text();
+            break;
+        default:
+            break;
+        }
+    }
+    if (xml.hasError() || !root) {
+        Fail(tr("%1 is not a valid XML file: %2 (line %3, column %4)")
+                 .arg(info.fileName(),
+                      xml.hasError() ? xml.errorString() : tr("no document element"))
+                 .arg(xml.lineNumber())
+                 .arg(xml.columnNumber()));
         return;
     }
-    FDocument = std::move(doc);
+    FRoot = std::move(root);
     FNotReady = false;
 }
 
-TIniXml::~TIniXml()
+TResult TIniXml::Status() const
 {
-    Flush();
+    return FError.isEmpty() ? TResult::Success() : TResult::Failure(FError);
 }
 
 void TIniXml::Fail(const QString &error)
@@ -71,85 +271,98 @@ void TIniXml::Fail(const QString &error)
     FNotReady = true;
 }
 
-bool TIniXml::Flush()
+QString TIniXml::RootName() const
 {
-    if (!FDocument || !FChanged || !FError.isEmpty())
-        return true;
+    return FRoot ? FRoot->Name : QString();
+}
+
+TResult TIniXml::Flush()
+{
+    if (!FError.isEmpty())
+        return TResult::Failure(FError);
+    if (!FRoot)
+        return TResult::Failure(tr("The file %1 could not be written.").arg(FFileName));
+    if (!FChanged && QFileInfo::exists(FFileName))
+        return TResult::Success();
+    QByteArray bytes;
+    if (!FChanged && FRoot->Children.empty() && FRoot->Text.isEmpty() && FRoot->Name == kRoot) {
+        bytes = kNewFile;
+    } else {
+        QString text = QStringLiteral("<?xml version='1.0' encoding='UTF-8'?>\n");
+        appendNode(text, *FRoot, 0);
+        bytes = text.toUtf8();
+    }
     QSaveFile out(FFileName);
-    if (!out.open(QIODevice::WriteOnly))
-        return false;
-    QByteArray bytes = FDocument->toByteArray(2);
-    if (!bytes.startsWith("<?xml"))
-        bytes.prepend("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n");
-    if (out.write(bytes) != bytes.size() || !out.commit())
-        return false;
+    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit())
+        return TResult::Failure(
+            tr("The file %1 could not be written: %2").arg(FFileName, out.errorString()));
     FChanged = false;
-    return true;
+    FFileExisted = true;
+    return TResult::Success();
 }
 
 void TIniXml::SplitPath(QChar delimiter, const QString &path, QStringList &parts)
 {
     parts.clear();
-    QString current;
-    for (QChar c : path) {
-        if (c == delimiter || c.isSpace()) {
-            if (!current.isEmpty())
-                parts << current;
-            current.clear();
-        } else {
-            current += c;
-        }
-    }
-    if (!current.isEmpty())
-        parts << current;
+    forEachPart(path, delimiter, [&parts](QStringView part) {
+        parts << part.toString();
+        return true;
+    });
 }
 
-bool TIniXml::GetNode(const QString &path, QDomElement &element, QString &text)
+const TIniXml::TNode *TIniXml::Find(const QString &path) const
 {
-    FNotReady = true;
-    QDomElement current = FDocument->documentElement();
-    QStringList parts;
-    SplitPath(FDelimiter, path.trimmed(), parts);
-    for (const QString &part : parts) {
-        QDomElement child = current.firstChildElement(part);
-        if (child.isNull()) {
-            if (!isValidElementName(part)) {
-                Fail(QStringLiteral("'%1' is not a valid element name").arg(part));
+    const TNode *current = FRoot.get();
+    forEachPart(path, FDelimiter, [&current](QStringView part) {
+        current = current->Child(part);
+        return current != nullptr;
+    });
+    return current;
+}
+
+TIniXml::TNode *TIniXml::Make(const QString &path)
+{
+    TNode *current = FRoot.get();
+    const bool made = forEachPart(path, FDelimiter, [this, &current](QStringView part) {
+        TNode *child = current->Child(part);
+        if (!child) {
+            const QString name = part.toString();
+            if (!isValidElementName(name)) {
+                Fail(tr("\"%1\" is not a valid element name.").arg(name));
                 return false;
             }
-            child = FDocument->createElement(part);
-            current.appendChild(child);
+            child = current->Append(std::make_unique<TNode>(name));
             FChanged = true;
         }
         current = child;
-    }
-    element = current;
-    if (!holdsOnlyText(element, text))
-        text.clear();
-    FNotReady = false;
-    return true;
+        return true;
+    });
+    return made ? current : nullptr;
 }
 
-bool TIniXml::ReadText(const QString &path, QString &text)
+bool TIniXml::HasKey(const QString &path) const
 {
-    if (!FDocument || FNotReady)
+    return FRoot && !FNotReady && Find(path);
+}
+
+bool TIniXml::ReadText(const QString &path, QString &text) const
+{
+    if (!FRoot || FNotReady)
         return false;
-    QDomElement e;
-    if (!GetNode(path, e, text))
+    const TNode *node = Find(path);
+    if (!node || !node->Children.empty())
         return false;
-    if (!holdsOnlyText(e, text))
-        return false;
-    text = text.trimmed();
+    text = node->Text.trimmed();
     return true;
 }
 
-QString TIniXml::ReadString(const QString &path)
+QString TIniXml::ReadString(const QString &path) const
 {
     QString text;
     return ReadText(path, text) ? text : QString();
 }
 
-int TIniXml::ReadInteger(const QString &path)
+int TIniXml::ReadInteger(const QString &path) const
 {
     QString text;
     if (!ReadText(path, text))
@@ -159,7 +372,7 @@ int TIniXml::ReadInteger(const QString &path)
     return ok ? v : 0;
 }
 
-bool TIniXml::ReadBool(const QString &path)
+bool TIniXml::ReadBool(const QString &path) const
 {
     QString text;
     if (!ReadText(path, text))
@@ -190,7 +403,7 @@ QString TIniXml::FormatFloat(double value)
     return loc.toString(value, 'g', 15);
 }
 
-double TIniXml::ReadFloat(const QString &path)
+double TIniXml::ReadFloat(const QString &path) const
 {
     QString text;
     double v = 0;
@@ -199,43 +412,30 @@ double TIniXml::ReadFloat(const QString &path)
     return v;
 }
 
-bool TIniXml::ReadChildNames(const QString &path, QStringList &names)
+bool TIniXml::ReadChildNames(const QString &path, QStringList &names) const
 {
     names.clear();
-    if (!FDocument || FNotReady)
+    if (!FRoot || FNotReady)
         return false;
-    QDomElement e;
-    QString text;
-    if (!GetNode(path, e, text))
-        return false;
-    for (QDomNode n = e.firstChild(); !n.isNull(); n = n.nextSibling()) {
-        if (n.isElement())
-            names << n.nodeName().trimmed();
+    if (const TNode *node = Find(path)) {
+        names.reserve(qsizetype(node->Children.size()));
+        for (const auto &c : node->Children)
+            names << c->Name;
     }
     return true;
 }
 
 bool TIniXml::WriteString(const QString &path, const QString &value)
 {
-    if (!FDocument || FNotReady)
+    if (!FRoot || FNotReady)
         return false;
-    QDomElement e;
-    QString text;
-    if (!GetNode(path, e, text))
+    TNode *node = Make(path);
+    if (!node)
         return false;
-    QString current;
-    const bool plain = holdsOnlyText(e, current);
-    if (plain && current == value && (e.hasChildNodes() || value.isEmpty()))
-        return true;
-    for (QDomNode n = e.firstChild(); !n.isNull();) {
-        QDomNode next = n.nextSibling();
-        if (n.isText())
-            e.removeChild(n);
-        n = next;
+    if (node->Text != value) {
+        node->Text = value;
+        FChanged = true;
     }
-    if (!value.isEmpty())
-        e.appendChild(FDocument->createTextNode(value));
-    FChanged = true;
     return true;
 }
 
@@ -256,18 +456,29 @@ bool TIniXml::WriteFloat(const QString &path, double value)
 
 bool TIniXml::DeleteChild(const QString &parentPath, const QString &childName)
 {
-    if (!FDocument)
+    if (!FRoot || FNotReady)
         return false;
-    QDomElement parent = FDocument->documentElement();
-    if (!parentPath.trimmed().isEmpty()) {
-        QString text;
-        if (!GetNode(parentPath, parent, text))
-            return false;
-    }
-    QDomElement child = parent.firstChildElement(childName.trimmed());
-    if (child.isNull())
+    TNode *parent = const_cast<TNode *>(Find(parentPath));
+    if (!parent)
         return false;
-    parent.removeChild(child);
+    TNode *child = parent->Child(childName.trimmed());
+    if (!child)
+        return false;
+    parent->Remove(child);
     FChanged = true;
+    return true;
+}
+
+bool TIniXml::DeleteChildren(const QString &path)
+{
+    if (!FRoot || FNotReady)
+        return false;
+    TNode *node = const_cast<TNode *>(Find(path));
+    if (!node)
+        return false;
+    if (!node->Children.empty()) {
+        node->Clear();
+        FChanged = true;
+    }
     return true;
 }

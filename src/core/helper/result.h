@@ -19,6 +19,7 @@ public:
     }
 
     bool Ok() const { return m_ok; }
+    explicit operator bool() const { return m_ok; }
     const QString &Message() const { return m_message; }
 
 private:

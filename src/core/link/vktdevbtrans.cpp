@@ -6,6 +6,8 @@
 
 #include <QTimer>
 
+#include <limits>
+
 TVktDevBTrans::TVktDevBTrans(QObject *parent)
     : TLinkSession({SendIntervalMs, ReplyIntervalMs, ReconnectIntervalMs}, DevBFraming, parent)
 {
@@ -116,7 +118,11 @@ void TVktDevBTrans::HandleReply(const QByteArray &reply)
             // end the download before it began and lose the whole range.
             if (record.TimeStamp >= FRequest.From && record.TimeStamp < FRequest.To) {
                 emit RecordNotify(KindRecord, &record);
-                Request(TDevBFrames::RecordByIndexRequest(index + 1));
+                // No record follows the highest index there is.
+                if (index == std::numeric_limits<qint32>::max())
+                    emit RecordNotify(KindFinished, nullptr);
+                else
+                    Request(TDevBFrames::RecordByIndexRequest(index + 1));
             } else {
                 emit RecordNotify(KindFinished, nullptr);
             }

@@ -17,11 +17,20 @@ QString withSlash(QString path)
     return path;
 }
 
+// The path with "..", "." and links resolved as far as it exists: a link inside Projects that
+// points elsewhere is followed, also for a file not made yet.
 QString resolved(const QString &path)
 {
-    const QFileInfo info(path);
-    const QString canonical = info.canonicalFilePath();
-    return canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical;
+    QString rest;
+    QString existing = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    while (!QFileInfo::exists(existing)) {
+        const int cut = existing.lastIndexOf(QLatin1Char('/'));
+        if (cut <= 0)
+            return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+        rest.prepend(existing.mid(cut));
+        existing = existing.left(cut);
+    }
+    return QDir::cleanPath(QFileInfo(existing).canonicalFilePath() + rest);
 }
 } // namespace
 
@@ -49,21 +58,40 @@ bool TManagerProjects::IsInsideProjects(const QString &path)
     return target.startsWith(root + QLatin1Char('/')) && target.size() > root.size() + 1;
 }
 
+TResult TManagerProjects::CheckCategoryPath(const QString &storedPath)
+{
+    if (!storedPath.trimmed().isEmpty() && IsInsideProjects(CategoryFolder(storedPath)))
+        return TResult::Success();
+    return TResult::Failure(tr("The category folder \"%1\" does not lie inside the program's "
+                               "Projects folder; it is not used.")
+                                .arg(storedPath));
+}
+
+TResult TManagerProjects::CheckProjectFile(const TItemProject &project)
+{
+    const TResult folder = CheckCategoryPath(project.CategoryPath);
+    if (!folder)
+        return folder;
+    // A project's Name is a bare file name; anything else was not written by this program.
+    if (!NameFault(project.Name).isEmpty() || !IsInsideProjects(ProjectFile(project, false)))
+        return TResult::Failure(tr("The project file \"%1\" of category \"%2\" is not a plain "
+                                   "file name inside its category folder; it is not used.")
+                                    .arg(project.Name, project.CategoryPath));
+    return TResult::Success();
+}
+
 bool TManagerProjects::DeleteCategoryFolder(const TItemDirectoryProjet &category)
 {
-    const QString folder = CategoryFolder(category.Path);
-    if (category.Path.trimmed().isEmpty() || !IsInsideProjects(folder))
+    if (!CheckCategoryPath(category.Path))
         return false;
-    return THelpFunctions::DeleteFolderTree(folder);
+    return THelpFunctions::DeleteFolderTree(CategoryFolder(category.Path));
 }
 
 bool TManagerProjects::DeleteProjectFile(const TItemProject &project)
 {
-    const QString file = ProjectFile(project, false);
-    // A project's Name is a bare file name; one that holds a separator was not written by us.
-    if (project.Name.trimmed().isEmpty() || project.Name.contains(QLatin1Char('/')) ||
-        project.Name.contains(QLatin1Char('\\')) || !IsInsideProjects(file))
+    if (!CheckProjectFile(project))
         return false;
+    const QString file = ProjectFile(project, false);
     const QFileInfo info(file);
     if (!info.exists())
         return true;

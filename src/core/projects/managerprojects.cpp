@@ -1,6 +1,6 @@
 #include "managerprojects.h"
 
-#include "helper/errorreport.h"
+#include "helper/filecheck.h"
 #include "helper/helpfunctions.h"
 #include "helper/inixml.h"
 #include "helper/programfolder.h"
@@ -9,8 +9,12 @@
 
 #include <QFileInfo>
 
+#include <climits>
+
 namespace {
 const QString kCategories = QStringLiteral("CATEGORIES");
+// Far beyond any recorded frame; a larger byte index is not from a project file.
+constexpr int kMaxByteIndex = 65535;
 
 std::unique_ptr<TManagerProjects> &instance()
 {
@@ -25,42 +29,62 @@ QString withBackslash(QString path)
     return path;
 }
 
-// Empties a branch so that it can be written afresh in list order: whatever the entries were
-// called and in whatever order they stood, the branch then holds exactly what is written.
-void clearBranch(TIniXml &ini, const QString &path)
+// Several refusals in one message, one a line.
+TResult joined(const QStringList &faults)
 {
+    return faults.isEmpty() ? TResult::Success()
+                            : TResult::Failure(faults.join(QLatin1Char('\n')));
+}
+
+// The project file as read, kept apart until every value passed its check.
+TResult readProject(const TIniXml &ini, TItemProject &into)
+{
+    TResult r = TFileCheck::Layout(
+        ini, {QStringLiteral("GENERAL"), QStringLiteral("TABLE"), QStringLiteral("CONDITIONS")});
+    if (!r)
+        return r;
+    const auto integer = [&ini, &r](const QString &path, qint64 min, qint64 max) {
+        qint64 v = 0;
+        if (r)
+            r = TFileCheck::Integer(ini, path, min, max, 0, v);
+        return int(v);
+    };
+    const auto flag = [&integer](const QString &path) {
+        return integer(path, INT_MIN, INT_MAX) >= 1;
+    };
+    const auto fraction = [&ini, &r](const QString &path) {
+        double v = 0;
+        if (r)
+            r = TFileCheck::Float(ini, path, -1e300, 1e300, 0, v);
+        return v;
+    };
+    into.Caption = ini.ReadString(QStringLiteral("GENERAL/CAPTION"));
+    into.Frame = ini.ReadString(QStringLiteral("GENERAL/FRAME"));
+    into.LpFromVkt = flag(QStringLiteral("TABLE/LP_VKT"));
+    into.DateFromVkt = flag(QStringLiteral("TABLE/DATE_VKT"));
+    into.TimeFromVkt = flag(QStringLiteral("TABLE/TIME_VKT"));
+    into.SplitData = integer(QStringLiteral("GENERAL/SPLITDATA"), INT_MIN, INT_MAX);
+    into.LimitUpper = fraction(QStringLiteral("GENERAL/LIMITUPPER"));
+    into.LimitLower = fraction(QStringLiteral("GENERAL/LIMITLOWER"));
     QStringList names;
-    ini.ReadChildNames(path, names);
-    for (const QString &name : names)
-        ini.DeleteChild(path, name);
-}
-
-bool finish(TIniXml &ini)
-{
-    if (!ini.Error().isEmpty()) {
-        TErrorReport::ReportError(ini.Error());
-        return false;
+    ini.ReadChildNames(QStringLiteral("CONDITIONS"), names);
+    into.Conditions.reserve(size_t(names.size()));
+    for (const QString &n : names) {
+        const QString prefix = QStringLiteral("CONDITIONS/") + n + QLatin1Char('/');
+        auto condition = std::make_unique<TItemCondition>();
+        condition->Id = integer(prefix + QStringLiteral("ID"), INT_MIN, INT_MAX);
+        condition->Name = ini.ReadString(prefix + QStringLiteral("NAME"));
+        condition->StartByte =
+            integer(prefix + QStringLiteral("START_BYTE"), 0, kMaxByteIndex);
+        condition->StopByte =
+            integer(prefix + QStringLiteral("STOP_BYTE"), 0, kMaxByteIndex);
+        condition->CodeType = integer(prefix + QStringLiteral("CODE_TYPE"), 0, 1);
+        if (!r)
+            return r;
+        into.Conditions.push_back(std::move(condition));
     }
-    if (!ini.Flush()) {
-        TErrorReport::ReportError(
-            TManagerProjects::tr("The file %1 could not be written.").arg(ini.FileName()));
-        return false;
-    }
-    return true;
+    return r;
 }
-
-bool usable(TIniXml &ini)
-{
-    if (!ini.Error().isEmpty())
-        TErrorReport::ReportError(ini.Error());
-    else if (ini.NotReady())
-        TErrorReport::ReportError(
-            TManagerProjects::tr("The file %1 could not be written.").arg(ini.FileName()));
-    else
-        return true;
-    return false;
-}
-
 } // namespace
 
 TManagerProjects &TManagerProjects::Instance()
@@ -80,17 +104,16 @@ TManagerProjects::TManagerProjects()
 {
 }
 
-void TManagerProjects::LoadCategories()
+TResult TManagerProjects::LoadCategories()
 {
     if (!QFileInfo::exists(FSettingsFile))
-        return;
-    TIniXml ini(FSettingsFile);
-    if (!ini.Error().isEmpty()) {
-        // An unreadable file must not empty the list: a later save would drop every category.
-        TErrorReport::ReportError(ini.Error());
-        return;
-    }
+        return TResult::Success();
+    const TIniXml ini(FSettingsFile);
+    // An unreadable file must not empty the list: a later save would drop every category.
+    if (!ini.Error().isEmpty())
+        return ini.Status();
     Categories.clear();
+    QStringList faults;
     QStringList categoryNames;
     ini.ReadChildNames(kCategories, categoryNames);
     for (const QString &c : categoryNames) {
@@ -99,6 +122,9 @@ void TManagerProjects::LoadCategories()
         category->Id = ini.ReadInteger(prefix + QStringLiteral("ID"));
         category->Name = ini.ReadString(prefix + QStringLiteral("NAME"));
         category->Path = ini.ReadString(prefix + QStringLiteral("PATH"));
+        const TResult folder = CheckCategoryPath(category->Path);
+        if (!folder)
+            faults << folder.Message();
         QStringList projectNames;
         ini.ReadChildNames(prefix + QStringLiteral("PROJECTS"), projectNames);
         for (const QString &p : projectNames) {
@@ -110,20 +136,23 @@ void TManagerProjects::LoadCategories()
             project->CategoryName = category->Name;
             project->CategoryPath = category->Path;
             project->CategoryId = category->Id;
+            const TResult file = CheckProjectFile(*project);
+            if (folder && !file)
+                faults << file.Message();
             category->Projects.push_back(std::move(project));
         }
         Categories.push_back(std::move(category));
     }
-    if (!ini.Error().isEmpty())
-        TErrorReport::ReportError(ini.Error());
+    return joined(faults);
 }
 
-bool TManagerProjects::SaveCategories()
+TResult TManagerProjects::SaveCategories()
 {
     TIniXml ini(FSettingsFile);
-    if (!usable(ini))
-        return false;
-    clearBranch(ini, kCategories);
+    if (!ini.Error().isEmpty())
+        return ini.Status();
+    ini.DeleteChildren(kCategories);
+    ini.WriteString(kCategories, QString());
     int written = 0;
     for (const auto &category : Categories) {
         if (category->Removed)
@@ -133,8 +162,8 @@ bool TManagerProjects::SaveCategories()
         ini.WriteInteger(prefix + QStringLiteral("ID"), written);
         ini.WriteString(prefix + QStringLiteral("NAME"), category->Name);
         ini.WriteString(prefix + QStringLiteral("PATH"), category->Path);
-        QStringList unused; // a category without projects still gets its PROJECTS element
-        ini.ReadChildNames(prefix + QStringLiteral("PROJECTS"), unused);
+        // A category without projects still gets its PROJECTS element.
+        ini.WriteString(prefix + QStringLiteral("PROJECTS"), QString());
         int projects = 0;
         for (const auto &project : category->Projects) {
             if (project->Removed)
@@ -147,54 +176,58 @@ bool TManagerProjects::SaveCategories()
         }
         ++written;
     }
-    return finish(ini);
+    return ini.Flush();
+}
+
+TResult TManagerProjects::LoadProject(TItemProject &project, bool absolute)
+{
+    if (!absolute) {
+        const TResult confined = CheckProjectFile(project);
+        if (!confined)
+            return confined;
+    }
+    const QString path = ProjectFile(project, absolute);
+    if (!QFileInfo(path).isFile())
+        return TResult::Failure(TFormResources::Text("strtxtManaggerProjects_000").arg(path));
+    const TIniXml ini(path);
+    TItemProject read;
+    const TResult r = readProject(ini, read);
+    if (!r)
+        return r;
+    project.Caption = read.Caption;
+    project.Frame = read.Frame;
+    project.LpFromVkt = read.LpFromVkt;
+    project.DateFromVkt = read.DateFromVkt;
+    project.TimeFromVkt = read.TimeFromVkt;
+    project.SplitData = read.SplitData;
+    project.LimitUpper = read.LimitUpper;
+    project.LimitLower = read.LimitLower;
+    project.Conditions = std::move(read.Conditions);
+    return TResult::Success();
 }
 
 void TManagerProjects::LoadProject(TItemProject &project, bool absolute, TResultRec &result)
 {
-    const QString path = ProjectFile(project, absolute);
-    result.Ok = false;
-    result.Message.clear();
-    if (!QFileInfo(path).isFile()) {
-        result.Message = TFormResources::Text("strtxtManaggerProjects_000").arg(path);
-        return;
-    }
-    TIniXml ini(path);
-    result.Ok = true;
-    if (!ini.Error().isEmpty()) {
-        TErrorReport::ReportError(ini.Error());
-        return;
-    }
-    project.Caption = ini.ReadString(QStringLiteral("GENERAL/CAPTION"));
-    project.Frame = ini.ReadString(QStringLiteral("GENERAL/FRAME"));
-    project.LpFromVkt = ini.ReadBool(QStringLiteral("TABLE/LP_VKT"));
-    project.DateFromVkt = ini.ReadBool(QStringLiteral("TABLE/DATE_VKT"));
-    project.TimeFromVkt = ini.ReadBool(QStringLiteral("TABLE/TIME_VKT"));
-    project.SplitData = ini.ReadInteger(QStringLiteral("GENERAL/SPLITDATA"));
-    project.LimitUpper = ini.ReadFloat(QStringLiteral("GENERAL/LIMITUPPER"));
-    project.LimitLower = ini.ReadFloat(QStringLiteral("GENERAL/LIMITLOWER"));
-    project.Conditions.clear();
-    QStringList names;
-    ini.ReadChildNames(QStringLiteral("CONDITIONS"), names);
-    for (const QString &n : names) {
-        const QString prefix = QStringLiteral("CONDITIONS/") + n + QLatin1Char('/');
-        auto condition = std::make_unique<TItemCondition>();
-        condition->Id = ini.ReadInteger(prefix + QStringLiteral("ID"));
-        condition->Name = ini.ReadString(prefix + QStringLiteral("NAME"));
-        condition->StartByte = ini.ReadInteger(prefix + QStringLiteral("START_BYTE"));
-        condition->StopByte = ini.ReadInteger(prefix + QStringLiteral("STOP_BYTE"));
-        condition->CodeType = ini.ReadInteger(prefix + QStringLiteral("CODE_TYPE"));
-        project.Conditions.push_back(std::move(condition));
-    }
-    if (!ini.Error().isEmpty())
-        TErrorReport::ReportError(ini.Error());
+    const TResult r = LoadProject(project, absolute);
+    result.Ok = r.Ok();
+    result.Message = r.Message();
 }
 
-bool TManagerProjects::SaveProject(TItemProject &project)
+TResult TManagerProjects::SaveProject(TItemProject &project)
 {
+    const TResult confined = CheckProjectFile(project);
+    if (!confined)
+        return confined;
     TIniXml ini(ProjectFile(project, false));
-    if (!usable(ini))
-        return false;
+    if (!ini.Error().isEmpty())
+        return ini.Status();
+    // A file of that name that is not a project is not written into.
+    if (ini.FileExisted()) {
+        const TResult layout = TFileCheck::Layout(
+            ini, {QStringLiteral("GENERAL"), QStringLiteral("TABLE"), QStringLiteral("CONDITIONS")});
+        if (!layout)
+            return layout;
+    }
     ini.WriteString(QStringLiteral("GENERAL/NAME"), project.Name);
     ini.WriteString(QStringLiteral("GENERAL/CAPTION"), project.Caption);
     ini.WriteString(QStringLiteral("GENERAL/FRAME"), project.Frame);
@@ -204,7 +237,8 @@ bool TManagerProjects::SaveProject(TItemProject &project)
     ini.WriteBool(QStringLiteral("TABLE/LP_VKT"), project.LpFromVkt);
     ini.WriteBool(QStringLiteral("TABLE/DATE_VKT"), project.DateFromVkt);
     ini.WriteBool(QStringLiteral("TABLE/TIME_VKT"), project.TimeFromVkt);
-    clearBranch(ini, QStringLiteral("CONDITIONS"));
+    ini.DeleteChildren(QStringLiteral("CONDITIONS"));
+    ini.WriteString(QStringLiteral("CONDITIONS"), QString());
     int written = 0;
     for (size_t k = 0; k < project.Conditions.size(); ++k) {
         const TItemCondition &c = *project.Conditions[k];
@@ -218,7 +252,7 @@ bool TManagerProjects::SaveProject(TItemProject &project)
         ini.WriteInteger(prefix + QStringLiteral("STOP_BYTE"), c.StopByte);
         ini.WriteInteger(prefix + QStringLiteral("CODE_TYPE"), c.CodeType);
     }
-    return finish(ini);
+    return ini.Flush();
 }
 
 QString TManagerProjects::CreateCategoryFolder(const QString &name)
@@ -231,11 +265,15 @@ QString TManagerProjects::CreateCategoryFolder(const QString &name)
     return QStringLiteral("Projects\\") + name;
 }
 
-void TManagerProjects::DiscoverProjects(const QString &folder, TItemDirectoryProjet &category)
+TResult TManagerProjects::DiscoverProjects(const QString &folder, TItemDirectoryProjet &category)
 {
     const QString stored = withBackslash(folder);
+    const TResult confined = CheckCategoryPath(stored);
+    if (!confined)
+        return confined;
     QStringList files;
     THelpFunctions::ListFiles(files, CategoryFolder(stored), false, QStringLiteral("*.pvkt"));
+    QStringList faults;
     bool added = false;
     for (const QString &file : files) {
         const QString fileName = QFileInfo(file).fileName();
@@ -250,15 +288,22 @@ void TManagerProjects::DiscoverProjects(const QString &folder, TItemDirectoryPro
         project->CategoryId = category.Id;
         project->CategoryName = category.Name;
         project->Id = int(category.Projects.size());
-        TResultRec result;
-        LoadProject(*project, false, result);
+        // The file is listed as it stands: finding it is no reason to write it.
+        const TResult loaded = LoadProject(*project, false);
+        if (!loaded) {
+            faults << loaded.Message();
+            continue;
+        }
         category.Projects.push_back(std::move(project));
-        SaveProject(*category.Projects.back());
         added = true;
     }
     // Start-up runs this for every category: an unchanged list is not written again.
-    if (added)
-        SaveCategories();
+    if (added) {
+        const TResult saved = SaveCategories();
+        if (!saved)
+            faults << saved.Message();
+    }
+    return joined(faults);
 }
 
 TItemDirectoryProjet *TManagerProjects::CategoryAt(int index)

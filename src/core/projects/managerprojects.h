@@ -1,5 +1,6 @@
 #pragma once
 
+#include "helper/result.h"
 #include "itemdirectoryprojet.h"
 #include "resultrec.h"
 
@@ -31,15 +32,21 @@ public:
 
     QString SettingsFile() const { return FSettingsFile; }
 
-    void LoadCategories();
-    bool SaveCategories();
+    // Reads the category list; a file that cannot be read leaves the list as it was. Categories
+    // and projects whose stored folder or file name leads outside Projects are listed but never
+    // used; the result names them.
+    TResult LoadCategories();
+    TResult SaveCategories();
+    // Reads a project file into project; on any failure project is left as it was. A file that
+    // is not a project file, or holds values out of their range, is refused with the key named.
+    TResult LoadProject(TItemProject &project, bool absolute);
     void LoadProject(TItemProject &project, bool absolute, TResultRec &result);
-    bool SaveProject(TItemProject &project);
+    TResult SaveProject(TItemProject &project);
     // Returns "Projects\<name>", or empty text when the folder could not be made.
     QString CreateCategoryFolder(const QString &name);
     // Lists the folder's project files the category does not list yet, and saves the list when
-    // it added any.
-    void DiscoverProjects(const QString &folder, TItemDirectoryProjet &category);
+    // it added any. Files that are refused are not listed; the result names them.
+    TResult DiscoverProjects(const QString &folder, TItemDirectoryProjet &category);
     // The project at CurrentProject of the category at CurrentCategory; null when out of range.
     TItemProject *SelectedProject();
     TItemDirectoryProjet *CategoryAt(int index);
@@ -50,6 +57,10 @@ public:
     static QString ProjectFile(const TItemProject &project, bool absolute = false);
     // True when path lies strictly below the program folder's Projects.
     static bool IsInsideProjects(const QString &path);
+    // Whether a stored category folder, or a project's file, lies inside Projects; the message
+    // names what was refused.
+    static TResult CheckCategoryPath(const QString &storedPath);
+    static TResult CheckProjectFile(const TItemProject &project);
 
     // Deleting never reaches outside Projects, whatever vkt_conf.xml says; false when refused
     // or when the deletion failed.
@@ -67,8 +78,8 @@ public:
     // The commands of the main window, each ending in a reload of the list. Removing marks the
     // items, saves the list and only then deletes their files; false when the save failed or
     // nothing matched.
-    bool RemoveCategory(int categoryId);
-    bool RemoveProject(int categoryId, const QString &fileName);
+    TResult RemoveCategory(int categoryId);
+    TResult RemoveProject(int categoryId, const QString &fileName);
     // Checks the chosen files before anything is imported: false when a file is missing or its
     // name is taken (by a listed project, by another chosen file, or by a file in the target
     // folder when a target is given); clash then holds that name.
@@ -76,11 +87,12 @@ public:
                      const TItemDirectoryProjet *target = nullptr) const;
     // Copies the files into the category at categoryIndex and lists them; the chosen files stay
     // where they are. Checks first and imports nothing when the check fails.
-    bool ImportProjects(const QStringList &files, int categoryIndex, QString &clash);
-    // Copies the project files into folder, replacing files of the same name; stops at the
-    // first failure. True when the last copy made succeeded (false for an empty list).
-    static bool ExportProjects(const std::vector<const TItemProject *> &projects,
-                               const QString &folder);
+    TResult ImportProjects(const QStringList &files, int categoryIndex, QString &clash);
+    // Copies the project files into folder, each replacing a file of the same name in one step
+    // (the old file stays whole when a copy fails); stops at the first failure. Ok when the last
+    // copy made succeeded (a failure for an empty list).
+    static TResult ExportProjects(const std::vector<const TItemProject *> &projects,
+                                  const QString &folder);
 
 private:
     TManagerProjects();

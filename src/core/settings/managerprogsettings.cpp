@@ -1,6 +1,5 @@
 #include "managerprogsettings.h"
 
-#include "helper/errorreport.h"
 #include "helper/inixml.h"
 #include "helper/programfolder.h"
 
@@ -48,27 +47,24 @@ TManagerProgSettings::TManagerProgSettings()
         FLanguages.push_back(std::make_unique<TItemDBBase>(i + 1, QString::fromLatin1(names[i])));
 }
 
-void TManagerProgSettings::LoadSettings()
+TResult TManagerProgSettings::LoadSettings()
 {
     if (!QFileInfo::exists(FSettingsFileName))
-        return;
-    TIniXml ini(FSettingsFileName);
+        return TResult::Success();
+    const TIniXml ini(FSettingsFileName);
     if (!ini.Error().isEmpty()) {
         // Left where it is, the broken file would fail every later save as well, and what the
         // user changes from now on would be lost. It is kept, never deleted or overwritten.
         const QString fault = ini.Error();
         const QString keptAs = KeptAsName(FSettingsFileName);
-        if (QFile::rename(FSettingsFileName, keptAs))
-            TErrorReport::ReportError(
-                tr("The settings file %1 cannot be read: %2\n\nIt has been kept as %3, and the "
-                   "program starts with new settings.")
-                    .arg(QDir::toNativeSeparators(FSettingsFileName), fault,
-                         QFileInfo(keptAs).fileName()));
-        else
-            TErrorReport::ReportError(
-                tr("The settings file %1 cannot be read: %2").arg(
-                    QDir::toNativeSeparators(FSettingsFileName), fault));
-        return;
+        if (!QFile::rename(FSettingsFileName, keptAs))
+            return TResult::Failure(tr("The settings file %1 cannot be read: %2")
+                                        .arg(QDir::toNativeSeparators(FSettingsFileName), fault));
+        return TResult::Failure(
+            tr("The settings file %1 cannot be read: %2\n\nIt has been kept as %3, and the "
+               "program starts with new settings.")
+                .arg(QDir::toNativeSeparators(FSettingsFileName), fault,
+                     QFileInfo(keptAs).fileName()));
     }
     TItemProgSettings &s = *FSettings;
     s.DeviceAddress = ini.ReadString(QStringLiteral("TCP_CONF/ADDRESS"));
@@ -84,8 +80,7 @@ void TManagerProgSettings::LoadSettings()
     s.DevBStopBitsId = quint8(ini.ReadInteger(QStringLiteral("DEV_B/STOP_BITS_ID")));
     s.DevBIpAddress = ini.ReadString(QStringLiteral("DEV_B/IP_ADDRESS"));
     s.DevBIpPort = quint16(ini.ReadInteger(QStringLiteral("DEV_B/IP_PORT")));
-    if (!ini.Error().isEmpty())
-        TErrorReport::ReportError(ini.Error());
+    return TResult::Success();
 }
 
 QString TManagerProgSettings::KeptAsName(const QString &fileName)
@@ -96,39 +91,30 @@ QString TManagerProgSettings::KeptAsName(const QString &fileName)
     return name;
 }
 
-bool TManagerProgSettings::SaveSettings()
+TResult TManagerProgSettings::SaveSettings()
 {
     TIniXml ini(FSettingsFileName);
-    if (!ini.Error().isEmpty()) {
-        TErrorReport::ReportError(ini.Error());
-        return false;
-    }
+    if (!ini.Error().isEmpty())
+        return ini.Status();
     const TItemProgSettings &s = *FSettings;
-    bool ok = ini.WriteString(QStringLiteral("TCP_CONF/ADDRESS"), s.DeviceAddress);
-    ok &= ini.WriteString(QStringLiteral("TCP_CONF/PORT"), s.DevicePort);
-    ok &= ini.WriteBool(QStringLiteral("TCP_CONF/IS_TCP"), s.DeviceIsTcp);
-    ok &= ini.WriteInteger(QStringLiteral("COM_PORT/BAUDRATE_ID"), s.IdDeviceBaudrate);
-    ok &= ini.WriteInteger(QStringLiteral("COM_PORT/STOP_BITS_ID"), s.IdDeviceStopBits);
-    ok &= ini.WriteString(QStringLiteral("COM_PORT/PORT"), s.DeviceComPort);
-    ok &= ini.WriteInteger(QStringLiteral("GENERAL/LANG"), FLanguageId);
-    ok &= ini.WriteBool(QStringLiteral("DEV_B/IS_TCP"), s.DevBIsTcp);
-    ok &= ini.WriteString(QStringLiteral("DEV_B/COM_PORT"), s.DevBComPort);
-    ok &= ini.WriteInteger(QStringLiteral("DEV_B/BAUDRATE_ID"), s.DevBBaudrateId);
-    ok &= ini.WriteInteger(QStringLiteral("DEV_B/STOP_BITS_ID"), s.DevBStopBitsId);
-    ok &= ini.WriteString(QStringLiteral("DEV_B/IP_ADDRESS"), s.DevBIpAddress);
-    ok &= ini.WriteInteger(QStringLiteral("DEV_B/IP_PORT"), s.DevBIpPort);
-    if (!ok) {
-        TErrorReport::ReportError(QStringLiteral("%1 could not be written").arg(FSettingsFileName));
-        return false;
-    }
-    if (!ini.Flush()) {
-        TErrorReport::ReportError(QStringLiteral("%1 could not be written").arg(FSettingsFileName));
-        return false;
-    }
-    return true;
+    ini.WriteString(QStringLiteral("TCP_CONF/ADDRESS"), s.DeviceAddress);
+    ini.WriteString(QStringLiteral("TCP_CONF/PORT"), s.DevicePort);
+    ini.WriteBool(QStringLiteral("TCP_CONF/IS_TCP"), s.DeviceIsTcp);
+    ini.WriteInteger(QStringLiteral("COM_PORT/BAUDRATE_ID"), s.IdDeviceBaudrate);
+    ini.WriteInteger(QStringLiteral("COM_PORT/STOP_BITS_ID"), s.IdDeviceStopBits);
+    ini.WriteString(QStringLiteral("COM_PORT/PORT"), s.DeviceComPort);
+    ini.WriteInteger(QStringLiteral("GENERAL/LANG"), FLanguageId);
+    ini.WriteBool(QStringLiteral("DEV_B/IS_TCP"), s.DevBIsTcp);
+    ini.WriteString(QStringLiteral("DEV_B/COM_PORT"), s.DevBComPort);
+    ini.WriteInteger(QStringLiteral("DEV_B/BAUDRATE_ID"), s.DevBBaudrateId);
+    ini.WriteInteger(QStringLiteral("DEV_B/STOP_BITS_ID"), s.DevBStopBitsId);
+    ini.WriteString(QStringLiteral("DEV_B/IP_ADDRESS"), s.DevBIpAddress);
+    ini.WriteInteger(QStringLiteral("DEV_B/IP_PORT"), s.DevBIpPort);
+    // A failed write leaves the store with its error, which the flush returns.
+    return ini.Flush();
 }
 
-bool TManagerProgSettings::SetLanguage(int languageId)
+TResult TManagerProgSettings::SetLanguage(int languageId)
 {
     if (languageSwitch())
         languageSwitch()(languageId);

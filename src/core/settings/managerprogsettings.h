@@ -1,5 +1,6 @@
 #pragma once
 
+#include "helper/result.h"
 #include "itemprogsettings.h"
 
 #include <QCoreApplication>
@@ -22,14 +23,15 @@ public:
     const TValueList &Languages() const { return FLanguages; }
     int LanguageId() const { return FLanguageId; }
 
-    // A settings file that cannot be read is put aside under a new name (see KeptAsName) and
-    // reported once; the program goes on with defaults and a fresh file.
-    void LoadSettings();
+    // Reads the file when it exists; reading never changes the file. A file that cannot be read
+    // is put aside under a new name (see KeptAsName), and the program goes on with the defaults
+    // and a fresh file; the failure says so.
+    TResult LoadSettings();
     // The free name beside the file under which a broken settings file is kept.
     static QString KeptAsName(const QString &fileName);
-    bool SaveSettings();
+    TResult SaveSettings();
     // Switches every window and the string table to the language, records it and saves.
-    bool SetLanguage(int languageId);
+    TResult SetLanguage(int languageId);
 
     // The language dispatcher registers itself here; without one only the number is recorded.
     using TLanguageSwitch = std::function<void(int languageId)>;

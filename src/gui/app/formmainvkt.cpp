@@ -10,6 +10,7 @@
 #include "projects/managerprojects.h"
 #include "settings/managerprogsettings.h"
 #include "ui/datamodulelang.h"
+#include "ui/formappmessages.h"
 #include "ui/formresources.h"
 
 #include <QAction>
@@ -103,13 +104,13 @@ TFormMainVKT::TFormMainVKT(QWidget *parent) : QMainWindow(parent)
 
     FFirstPaint = true;
     TManagerProgSettings &settings = TManagerProgSettings::Instance();
-    settings.LoadSettings();
+    QStringList faults;
+    const auto note = [&faults](const TResult &r) {
+        if (!r && !faults.contains(r.Message()))
+            faults << r.Message();
+    };
+    note(settings.LoadSettings());
     setWindowTitle(QStringLiteral("VKT Software ") + THelpFunctions::ProgramVersionText());
-
-    TManagerProjects &projects = TManagerProjects::Instance();
-    projects.LoadCategories();
-    for (const auto &category : projects.Categories)
-        projects.DiscoverProjects(category->Path, *category);
 
     // The string table comes up in Polish; the saved language (English when none is saved)
     // then switches it and every window, and writes the settings file.
@@ -121,12 +122,25 @@ TFormMainVKT::TFormMainVKT(QWidget *parent) : QMainWindow(parent)
     statusBar()->setSizeGripEnabled(true);
     statusBar()->setObjectName(QStringLiteral("StatusBar"));
 
-    settings.SetLanguage(settings.LanguageId() == 0 ? int(TDataModuleLang::LangEnglish)
-                                                    : settings.LanguageId());
+    note(settings.SetLanguage(settings.LanguageId() == 0 ? int(TDataModuleLang::LangEnglish)
+                                                         : settings.LanguageId()));
+
+    // The project lists come after the language, so that what they refuse is said in it.
+    TManagerProjects &projects = TManagerProjects::Instance();
+    const TResult categories = projects.LoadCategories();
+    note(categories);
+    for (const auto &category : projects.Categories) {
+        // A category refused by the load is named once, not again by the discovery.
+        const TResult found = projects.DiscoverProjects(category->Path, *category);
+        if (categories || TManagerProjects::CheckCategoryPath(category->Path))
+            note(found);
+    }
     FillLanguages();
     RetranslateUi();
     UpdateCommands();
     dxRibbonMain->setCurrentIndex(0);
+    for (const QString &fault : faults)
+        ShowError(fault);
 }
 
 TFormMainVKT::~TFormMainVKT()
@@ -313,7 +327,9 @@ void TFormMainVKT::LanguageChanged(int index)
     const QVariant id = cmbLanguageApp->itemData(index);
     if (!id.isValid())
         return;
-    TManagerProgSettings::Instance().SetLanguage(id.toInt());
+    const TResult saved = TManagerProgSettings::Instance().SetLanguage(id.toInt());
+    if (!saved)
+        ShowError(saved.Message());
     // The configuration's value lists carry names in the language they were filled in.
     TVKTConf &conf = TManagerDevSettings::Instance().Conf();
     conf.ClearValueLists();

@@ -84,8 +84,10 @@ void TFormMainVKT::akcDeleteCategoryExecute()
         return;
     if (!AskDestructiveQuestion(TFormResources::Text("strtxtFormMainVKT_012").arg(caption)))
         return;
-    if (TManagerProjects::Instance().RemoveCategory(categoryId))
-        RefreshProjectTree();
+    const TResult removed = TManagerProjects::Instance().RemoveCategory(categoryId);
+    if (!removed)
+        ShowError(removed.Message());
+    RefreshProjectTree();
 }
 
 void TFormMainVKT::AkcDeleteProjectExecute()
@@ -101,8 +103,10 @@ void TFormMainVKT::AkcDeleteProjectExecute()
         return;
     if (!AskDestructiveQuestion(TFormResources::Text("strtxtFormMainVKT_014").arg(name)))
         return;
-    if (TManagerProjects::Instance().RemoveProject(categoryId, name))
-        RefreshProjectTree();
+    const TResult removed = TManagerProjects::Instance().RemoveProject(categoryId, name);
+    if (!removed)
+        ShowError(removed.Message());
+    RefreshProjectTree();
 }
 
 void TFormMainVKT::AkcRenameExecute()
@@ -121,17 +125,19 @@ void TFormMainVKT::AkcRenameExecute()
     TItemProject *project = manager.SelectedProject();
     if (!project)
         return;
-    TResultRec result;
-    manager.LoadProject(*project, false, result);
-    if (!result.Ok) {
-        ShowWarning(result.Message);
+    const TResult loaded = manager.LoadProject(*project, false);
+    if (!loaded) {
+        ShowWarning(loaded.Message());
         return;
     }
     if (!TFormProjRename::Execute(this))
         return;
     project->Caption = manager.RenameText;
-    manager.SaveProject(*project);
-    manager.SaveCategories();
+    TResult saved = manager.SaveProject(*project);
+    if (saved)
+        saved = manager.SaveCategories();
+    if (!saved)
+        ShowError(saved.Message());
     RefreshProjectTree();
 }
 
@@ -161,8 +167,11 @@ void TFormMainVKT::AkcImportProjectExecute()
     TItemProject scratch;
     if (!TFormAddProject::Execute(scratch, TFormAddProject::TForm::Import, this))
         return;
-    if (!manager.ImportProjects(files, scratch.CategoryId, clash) && !clash.isEmpty())
-        ShowInformation(TFormResources::Text("strtxtFormMainVKT_002").arg(clash));
+    const TResult imported = manager.ImportProjects(files, scratch.CategoryId, clash);
+    if (!imported && !clash.isEmpty())
+        ShowInformation(imported.Message());
+    else if (!imported)
+        ShowError(imported.Message());
     RefreshProjectTree();
 }
 
@@ -191,11 +200,14 @@ void TFormMainVKT::AkcExportProjectExecute()
                            : QFileDialog::getExistingDirectory(this, TFormResources::Text("strtxtFormMainVKT_008"));
     if (folder.isEmpty())
         return;
-    // These two texts are the same in every language.
-    if (TManagerProjects::ExportProjects(projects, folder))
+    const TResult exported = TManagerProjects::ExportProjects(projects, folder);
+    if (exported)
         ShowInformation(tr("Export completed successfully!"));
-    else
+    else if (projects.empty())
         ShowError(tr("An error occurred during the export."));
+    else
+        ShowError(tr("An error occurred during the export.") + QStringLiteral("\n\n") +
+                  exported.Message());
 }
 
 void TFormMainVKT::ackAboutExecute()

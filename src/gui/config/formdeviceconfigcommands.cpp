@@ -15,7 +15,10 @@ void TFormDeviceConfig::akcSaveSettingsExecute()
     if (siSaveDialogList->exec() != QDialog::Accepted ||
         siSaveDialogList->selectedFiles().isEmpty())
         return;
-    TManagerDevSettings::Instance().SaveToFile(siSaveDialogList->selectedFiles().constFirst());
+    const TResult saved =
+        TManagerDevSettings::Instance().SaveToFile(siSaveDialogList->selectedFiles().constFirst());
+    if (!saved)
+        ShowError(saved.Message());
 }
 
 void TFormDeviceConfig::akcLoadConfigFromFileExecute()
@@ -28,9 +31,11 @@ void TFormDeviceConfig::akcLoadConfigFromFileExecute()
         ResumePolling();
         return;
     }
-    if (!TManagerDevSettings::Instance().LoadFromFile(fileName)) {
-        // Part of the file may have been read: take the recorder's own configuration back.
-        FLink->QueueRead(TVkktTrans::TypeConfiguration);
+    const TResult loaded = TManagerDevSettings::Instance().LoadFromFile(fileName);
+    if (!loaded) {
+        // A refused file changed nothing and nothing is written; polling goes on.
+        ShowError(loaded.Message());
+        ResumePolling();
         return;
     }
     WriteConfiguration();

@@ -1,14 +1,15 @@
 #include "formdata.h"
 
 #include "data/datasourcevkt.h"
+#include "helper/errorreport.h"
 #include "link/managerdevb.h"
 #include "link/vktdevbtrans.h"
 #include "projects/itemproject.h"
 #include "projects/managerprojects.h"
-#include "projects/resultrec.h"
 
 #include <QAction>
 #include <QEvent>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QSplitter>
@@ -63,9 +64,11 @@ TFormData::TFormData(TItemProject &project, QWidget *parent)
     FToolBar->setWindowTitle(windowTitle());
     FToolBar->hide();
 
-    // A project file that cannot be read leaves the project as the tree knows it.
-    TResultRec loaded;
-    TManagerProjects::Instance().LoadProject(FProject, false, loaded);
+    // A missing project file leaves the project as the tree knows it; a file that was refused
+    // is said.
+    const TResult loaded = TManagerProjects::Instance().LoadProject(FProject, false);
+    if (!loaded && QFileInfo::exists(TManagerProjects::ProjectFile(FProject)))
+        TErrorReport::ReportError(loaded.Message());
 
     CreateActions();
 

@@ -7,6 +7,7 @@
 #include "formcustomcondition.h"
 #include "formsetname.h"
 #include "framegrids.h"
+#include "helper/errorreport.h"
 #include "helper/helpfunctions.h"
 #include "projects/managerprojects.h"
 #include "ui/formappmessages.h"
@@ -119,8 +120,10 @@ void TFormProjects::OpenExisting(TItemProject &project)
     FFramesFromFile = false;
     FNewProject.reset();
     FProject = &project;
-    TResultRec ignored;
-    TManagerProjects::Instance().LoadProject(project, false, ignored);
+    // A missing file leaves the project as the tree knows it; a file that was refused is said.
+    const TResult loaded = TManagerProjects::Instance().LoadProject(project, false);
+    if (!loaded && QFileInfo::exists(TManagerProjects::ProjectFile(project)))
+        TErrorReport::ReportError(loaded.Message());
     FFrames.clear();
     FFrames.emplace_back();
     FFrames.front().FrameBytes = THelpFunctions::HexTextToBytes(project.Frame);
@@ -385,9 +388,14 @@ void TFormProjects::akcSaveEditExecute()
     if (!TakeSettings())
         return;
     TManagerProjects &manager = TManagerProjects::Instance();
-    // The manager reports what went wrong; a failed save leaves the project modified.
-    if (!manager.SaveProject(*FProject) || !manager.SaveCategories())
+    // A failed save leaves the project modified.
+    TResult saved = manager.SaveProject(*FProject);
+    if (saved)
+        saved = manager.SaveCategories();
+    if (!saved) {
+        ShowError(saved.Message());
         return;
+    }
     SetModified(false);
     if (FSavedCallback)
         FSavedCallback();
@@ -416,13 +424,19 @@ void TFormProjects::AkcSaveProjExecute()
         return;
     }
     FProject->Id = int(category->Projects.size());
-    if (!manager.SaveProject(*FProject))
+    const TResult saved = manager.SaveProject(*FProject);
+    if (!saved) {
+        ShowError(saved.Message());
         return;
+    }
     // From now on the project is the category's, and the editor edits it in place.
     category->Projects.push_back(std::move(FNewProject));
     BindSave(akcSaveEdit);
-    if (!manager.SaveCategories())
+    const TResult listed = manager.SaveCategories();
+    if (!listed) {
+        ShowError(listed.Message());
         return;
+    }
     SetModified(false);
     if (FSavedCallback)
         FSavedCallback();

@@ -149,7 +149,9 @@ void TFormSetName::AkcOkCategoryExecute()
         category->Path = path;
         category->Id = int(manager.Categories.size());
         manager.Categories.push_back(std::move(category));
-        manager.SaveCategories();
+        const TResult saved = manager.SaveCategories();
+        if (!saved)
+            ShowError(saved.Message());
     }
     manager.AddedCategoryName = name;
     accept();

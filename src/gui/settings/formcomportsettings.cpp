@@ -3,6 +3,7 @@
 #include "helper/helpfunctions.h"
 #include "settingswidgets.h"
 #include "settings/managerprogsettings.h"
+#include "ui/formappmessages.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -117,7 +118,9 @@ void TFormComPortSettings::akcOkExecute()
     s.DeviceAddress = edtAddress->text();
     s.DevicePort = sePort->cleanText();
     s.DeviceIsTcp = chbIsTcp->isChecked();
-    manager.SaveSettings();
+    const TResult saved = manager.SaveSettings();
+    if (!saved)
+        ShowError(saved.Message());
     accept();
 }
 

@@ -2,6 +2,7 @@
 
 #include "settingswidgets.h"
 #include "settings/managerprogsettings.h"
+#include "ui/formappmessages.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -143,6 +144,8 @@ void TFormSoftSettings::actOkExecute()
         return;
     TManagerProgSettings &manager = TManagerProgSettings::Instance();
     manager.Settings().Assign(*FWorking);
-    manager.SaveSettings();
+    const TResult saved = manager.SaveSettings();
+    if (!saved)
+        ShowError(saved.Message());
     accept();
 }
