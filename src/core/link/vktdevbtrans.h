@@ -31,6 +31,8 @@ public:
 
     void Disconnect();
     void StartDownload(const TItemGetData &request);
+    // vkt-cli resumes a broken download by asking for the next record itself.
+    using TLinkSession::Send;
 
     qint32 LastRecordIndex() const { return FLastRecordIndex; }
     qint32 RecordCount() const { return FRecordCount; }
