@@ -31,8 +31,9 @@ public:
 
     void Disconnect();
     void StartDownload(const TItemGetData &request);
-    // vkt-cli resumes a broken download by asking for the next record itself.
-    using TLinkSession::Send;
+    // Asks at once for the record at index, in place of any request still waiting: a download
+    // that resumes after a reply time-out goes on from where it was.
+    void RequestRecord(qint32 index);
 
     qint32 LastRecordIndex() const { return FLastRecordIndex; }
     qint32 RecordCount() const { return FRecordCount; }
