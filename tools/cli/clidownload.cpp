@@ -6,7 +6,6 @@
 #include "data/itemvkkt.h"
 #include "helper/errorreport.h"
 #include "helper/helpfunctions.h"
-#include "link/devbframes.h"
 #include "link/itemgetdata.h"
 #include "link/linktransport.h"
 #include "link/managerdevb.h"
@@ -109,7 +108,7 @@ bool download(const TCliOptions &options, TRecordSpool &records, QString *error)
             loop.exit(Finished);
             return;
         }
-        link.Send(TDevBFrames::RecordByIndexRequest(upwards ? lastIndex + 1 : lastIndex - 1));
+        link.RequestRecord(upwards ? lastIndex + 1 : lastIndex - 1);
     };
     QObject::connect(&link, &TVktDevBTrans::RecordNotify, &loop,
                      [&](TVktDevBTrans::TRecordKind kind, const TItemVKKT *record) {

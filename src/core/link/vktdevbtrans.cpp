@@ -60,6 +60,11 @@ void TVktDevBTrans::Request(const QByteArray &frame)
     Send(frame);
 }
 
+void TVktDevBTrans::RequestRecord(qint32 index)
+{
+    Request(TDevBFrames::RecordByIndexRequest(index));
+}
+
 void TVktDevBTrans::StartDownload(const TItemGetData &request)
 {
     FRequest.SetDefaults();

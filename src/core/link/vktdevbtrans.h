@@ -34,6 +34,9 @@ public:
 
     void Disconnect();
     void StartDownload(const TItemGetData &request);
+    // Asks at once for the record at index, in place of any request still waiting: a download
+    // that resumes after a reply time-out goes on from where it was.
+    void RequestRecord(qint32 index);
 
     qint32 LastRecordIndex() const { return FLastRecordIndex; }
     qint32 RecordCount() const { return FRecordCount; }

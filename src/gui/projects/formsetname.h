@@ -17,6 +17,8 @@ public:
     // Shows the single instance modally; true when it closed confirmed.
     static bool Execute(TMode mode, QWidget *parent = nullptr);
     static TFormSetName *Current();
+    // The error shown when a category's folder cannot be made.
+    static QString CategoryErrorText();
 
     QLineEdit *edtName = nullptr;
     QPushButton *btnOk = nullptr;
