@@ -245,6 +245,12 @@ TMouseZoom::TMouseZoom(QChartView *view) : QObject(view), FView(view)
 
 bool TMouseZoom::eventFilter(QObject *watched, QEvent *event)
 {
+    // Only the wheel and the mouse are ours. Other events reach the filter while the view is
+    // being destroyed, when it is no longer a chart view and must not be asked for its chart.
+    const QEvent::Type type = event->type();
+    if (type != QEvent::Wheel && type != QEvent::MouseButtonPress &&
+        type != QEvent::MouseMove && type != QEvent::MouseButtonRelease)
+        return QObject::eventFilter(watched, event);
     QChart *chart = FView->chart();
     if (watched != FView->viewport() || !chart)
         return QObject::eventFilter(watched, event);
