@@ -126,9 +126,9 @@ void TestVkktTrans::lostLinkIsReportedAtTheFourthTimeout()
     QVERIFY(!f.Link.Online());
     QCOMPARE(f.Link.TimeoutCount(), 3);
     // Every time-out asked for the configuration, whatever had timed out.
-    QTest::qWait(200);
+    // (The simulator reports the fourth 100 ms later; a loaded or sanitized run takes longer.)
+    QTRY_COMPARE_WITH_TIMEOUT(sim.Requests().mid(9).size(), 4, 900);
     const QStringList after = sim.Requests().mid(9);
-    QCOMPARE(after.size(), 4);
     QCOMPARE(after, QStringList(4, kConf));
     QCOMPARE(int(f.Link.PendingType()), int(TVkktTrans::TypeConfiguration));
 }
