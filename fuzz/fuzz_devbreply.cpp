@@ -22,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         at += chunk + 1;
         if (status != TFrameStatus::Frame)
             continue;
-        const QByteArray reply = assembler.Buffer().mid(assembler.LastSkipped());
+        const QByteArray reply = assembler.Buffer(); // garbage in front already dropped
         const int l = TDevBFrames::ReplyPayloadLength(reply);
         VKT_FUZZ_ASSERT(l + 5 == reply.size() && TFrameCodec::HasValidChecksum(reply));
         TItemVKKT record;

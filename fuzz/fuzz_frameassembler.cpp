@@ -31,8 +31,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         VKT_FUZZ_ASSERT(assembler.Buffer().size() <= VktFrame::MaxBufferSize + qsizetype(chunk));
         if (status == TFrameStatus::Incomplete)
             continue;
-        // The frame is what follows the garbage skipped in front of it.
-        const QByteArray buffer = assembler.Buffer().mid(assembler.LastSkipped());
+        // The garbage in front of the frame has been dropped: the buffer is the frame.
+        const QByteArray buffer = assembler.Buffer();
         VKT_FUZZ_ASSERT(buffer.size() == quint8(buffer.at(2)) + 4);
         VKT_FUZZ_ASSERT((status == TFrameStatus::Frame) == TFrameCodec::HasValidChecksum(buffer));
         if (status == TFrameStatus::Frame) {
