@@ -732,6 +732,13 @@
     </message>
 </context>
 <context>
+    <name>TConfWrite</name>
+    <message>
+        <source>An error occurred while writing the settings! Try writing them again.</source>
+        <translation>Beim Schreiben der Einstellungen ist ein Fehler aufgetreten! Versuchen Sie es erneut.</translation>
+    </message>
+</context>
+<context>
     <name>TConfigurationWrite</name>
     <message>
         <source>This recorder&apos;s firmware version cannot be configured by this program. Nothing was sent.</source>
@@ -766,6 +773,18 @@
     <message>
         <source>Ok</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>Built on %1</source>
+        <translation>Erstellt am %1</translation>
+    </message>
+    <message>
+        <source>Qt version %1</source>
+        <translation>Qt-Version %1</translation>
     </message>
 </context>
 <context>
@@ -934,6 +953,10 @@
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>TCP connection</source>
+        <translation>TCP-Verbindung</translation>
     </message>
 </context>
 <context>
@@ -1171,6 +1194,14 @@
         <source>Select configuration file...</source>
         <translation>Konfigurationsdatei auswählen...</translation>
     </message>
+    <message>
+        <source>Connecting…</source>
+        <translation>Verbindung wird hergestellt…</translation>
+    </message>
+    <message>
+        <source>The configuration of this recorder cannot be edited: this program knows no configuration layout for firmware version %1.</source>
+        <translation>Die Konfiguration dieses Rekorders kann nicht bearbeitet werden: Für die Firmware-Version %1 kennt das Programm kein Konfigurationsformat.</translation>
+    </message>
 </context>
 <context>
     <name>TFormFirstStart</name>
@@ -1343,6 +1374,14 @@
     <message>
         <source>Projects files (*.pvkt)</source>
         <translation>Projektdateien (*.pvkt)</translation>
+    </message>
+    <message>
+        <source>Export completed successfully!</source>
+        <translation>Export erfolgreich abgeschlossen!</translation>
+    </message>
+    <message>
+        <source>An error occurred during the export.</source>
+        <translation>Beim Export ist ein Fehler aufgetreten.</translation>
     </message>
 </context>
 <context>
@@ -1517,9 +1556,76 @@
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
+    <message>
+        <source>Add condition</source>
+        <translation>Bedingung hinzufügen</translation>
+    </message>
+    <message>
+        <source>Rename condition</source>
+        <translation>Bedingung umbenennen</translation>
+    </message>
+    <message>
+        <source>Add category</source>
+        <translation>Kategorie hinzufügen</translation>
+    </message>
+    <message>
+        <source>An error occurred while adding the category (E0_CAT).</source>
+        <translation>Beim Hinzufügen der Kategorie ist ein Fehler aufgetreten (E0_CAT).</translation>
+    </message>
 </context>
 <context>
     <name>TFormSetOutput</name>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>TFormSoftSettings</name>
+    <message>
+        <source>Program configuration</source>
+        <translation>Programmkonfiguration</translation>
+    </message>
+    <message>
+        <source>Additional ports configuration</source>
+        <translation>Konfiguration der zusätzlichen Ports</translation>
+    </message>
+    <message>
+        <source> Network Settings </source>
+        <translation> Netzwerkeinstellungen </translation>
+    </message>
+    <message>
+        <source>TCP connection</source>
+        <translation>TCP-Verbindung</translation>
+    </message>
+    <message>
+        <source>IP Address</source>
+        <translation>IP-Adresse</translation>
+    </message>
+    <message>
+        <source>TCP Port</source>
+        <translation>TCP-Port</translation>
+    </message>
+    <message>
+        <source> Com Port Settings </source>
+        <translation> COM-Port-Einstellungen </translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>Baudrate</source>
+        <translation>Baudrate</translation>
+    </message>
+    <message>
+        <source>Stop Bits</source>
+        <translation>Stoppbits</translation>
+    </message>
     <message>
         <source>Ok</source>
         <translation>Ok</translation>
@@ -1595,6 +1701,21 @@
     </message>
 </context>
 <context>
+    <name>TManagerProgSettings</name>
+    <message>
+        <source>The settings file %1 cannot be read: %2
+
+It has been kept as %3, and the program starts with new settings.</source>
+        <translation>Die Einstellungsdatei %1 kann nicht gelesen werden: %2
+
+Sie wurde als %3 aufbewahrt, und das Programm startet mit neuen Einstellungen.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be read: %2</source>
+        <translation>Die Einstellungsdatei %1 kann nicht gelesen werden: %2</translation>
+    </message>
+</context>
+<context>
     <name>TManagerProjects</name>
     <message>
         <source>Enter a name!</source>
@@ -1635,6 +1756,10 @@
     <message>
         <source>The project file &quot;%1&quot; of category &quot;%2&quot; is not a plain file name inside its category folder; it is not used.</source>
         <translation>Die Projektdatei &quot;%1&quot; der Kategorie &quot;%2&quot; ist kein einfacher Dateiname im Kategorieordner; sie wird nicht verwendet.</translation>
+    </message>
+    <message>
+        <source>The name is too long (%1 characters): a name may hold at most %2 characters.</source>
+        <translation>Der Name ist zu lang (%1 Zeichen): Ein Name darf höchstens %2 Zeichen haben.</translation>
     </message>
 </context>
 <context>

@@ -732,6 +732,13 @@
     </message>
 </context>
 <context>
+    <name>TConfWrite</name>
+    <message>
+        <source>An error occurred while writing the settings! Try writing them again.</source>
+        <translation>An error occurred while writing the settings! Try writing them again.</translation>
+    </message>
+</context>
+<context>
     <name>TConfigurationWrite</name>
     <message>
         <source>This recorder&apos;s firmware version cannot be configured by this program. Nothing was sent.</source>
@@ -766,6 +773,18 @@
     <message>
         <source>Ok</source>
         <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>Built on %1</source>
+        <translation>Built on %1</translation>
+    </message>
+    <message>
+        <source>Qt version %1</source>
+        <translation>Qt version %1</translation>
     </message>
 </context>
 <context>
@@ -934,6 +953,10 @@
     <message>
         <source>Cancel</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>TCP connection</source>
+        <translation>TCP connection</translation>
     </message>
 </context>
 <context>
@@ -1171,6 +1194,14 @@
         <source>Select configuration file...</source>
         <translation>Select configuration file...</translation>
     </message>
+    <message>
+        <source>Connecting…</source>
+        <translation>Connecting…</translation>
+    </message>
+    <message>
+        <source>The configuration of this recorder cannot be edited: this program knows no configuration layout for firmware version %1.</source>
+        <translation>The configuration of this recorder cannot be edited: this program knows no configuration layout for firmware version %1.</translation>
+    </message>
 </context>
 <context>
     <name>TFormFirstStart</name>
@@ -1343,6 +1374,14 @@
     <message>
         <source>Projects files (*.pvkt)</source>
         <translation>Projects files (*.pvkt)</translation>
+    </message>
+    <message>
+        <source>Export completed successfully!</source>
+        <translation>Export completed successfully!</translation>
+    </message>
+    <message>
+        <source>An error occurred during the export.</source>
+        <translation>An error occurred during the export.</translation>
     </message>
 </context>
 <context>
@@ -1517,9 +1556,76 @@
         <source>Cancel</source>
         <translation>Cancel</translation>
     </message>
+    <message>
+        <source>Add condition</source>
+        <translation>Add condition</translation>
+    </message>
+    <message>
+        <source>Rename condition</source>
+        <translation>Rename condition</translation>
+    </message>
+    <message>
+        <source>Add category</source>
+        <translation>Add category</translation>
+    </message>
+    <message>
+        <source>An error occurred while adding the category (E0_CAT).</source>
+        <translation>An error occurred while adding the category (E0_CAT).</translation>
+    </message>
 </context>
 <context>
     <name>TFormSetOutput</name>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>TFormSoftSettings</name>
+    <message>
+        <source>Program configuration</source>
+        <translation>Program configuration</translation>
+    </message>
+    <message>
+        <source>Additional ports configuration</source>
+        <translation>Additional ports configuration</translation>
+    </message>
+    <message>
+        <source> Network Settings </source>
+        <translation> Network Settings </translation>
+    </message>
+    <message>
+        <source>TCP connection</source>
+        <translation>TCP connection</translation>
+    </message>
+    <message>
+        <source>IP Address</source>
+        <translation>IP Address</translation>
+    </message>
+    <message>
+        <source>TCP Port</source>
+        <translation>TCP Port</translation>
+    </message>
+    <message>
+        <source> Com Port Settings </source>
+        <translation> Com Port Settings </translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>Baudrate</source>
+        <translation>Baud rate</translation>
+    </message>
+    <message>
+        <source>Stop Bits</source>
+        <translation>Stop bits</translation>
+    </message>
     <message>
         <source>Ok</source>
         <translation>Ok</translation>
@@ -1595,6 +1701,21 @@
     </message>
 </context>
 <context>
+    <name>TManagerProgSettings</name>
+    <message>
+        <source>The settings file %1 cannot be read: %2
+
+It has been kept as %3, and the program starts with new settings.</source>
+        <translation>The settings file %1 cannot be read: %2
+
+It has been kept as %3, and the program starts with new settings.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be read: %2</source>
+        <translation>The settings file %1 cannot be read: %2</translation>
+    </message>
+</context>
+<context>
     <name>TManagerProjects</name>
     <message>
         <source>Enter a name!</source>
@@ -1635,6 +1756,10 @@
     <message>
         <source>The project file &quot;%1&quot; of category &quot;%2&quot; is not a plain file name inside its category folder; it is not used.</source>
         <translation>The project file &quot;%1&quot; of category &quot;%2&quot; is not a plain file name inside its category folder; it is not used.</translation>
+    </message>
+    <message>
+        <source>The name is too long (%1 characters): a name may hold at most %2 characters.</source>
+        <translation>The name is too long (%1 characters): a name may hold at most %2 characters.</translation>
     </message>
 </context>
 <context>

@@ -732,6 +732,13 @@
     </message>
 </context>
 <context>
+    <name>TConfWrite</name>
+    <message>
+        <source>An error occurred while writing the settings! Try writing them again.</source>
+        <translation>Er is een fout opgetreden bij het schrijven van de instellingen! Probeer het opnieuw.</translation>
+    </message>
+</context>
+<context>
     <name>TConfigurationWrite</name>
     <message>
         <source>This recorder&apos;s firmware version cannot be configured by this program. Nothing was sent.</source>
@@ -766,6 +773,18 @@
     <message>
         <source>Ok</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Versie %1</translation>
+    </message>
+    <message>
+        <source>Built on %1</source>
+        <translation>Gebouwd op %1</translation>
+    </message>
+    <message>
+        <source>Qt version %1</source>
+        <translation>Qt-versie %1</translation>
     </message>
 </context>
 <context>
@@ -934,6 +953,10 @@
     <message>
         <source>Cancel</source>
         <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>TCP connection</source>
+        <translation>TCP-verbinding</translation>
     </message>
 </context>
 <context>
@@ -1171,6 +1194,14 @@
         <source>Select configuration file...</source>
         <translation>Configuratiebestand kiezen...</translation>
     </message>
+    <message>
+        <source>Connecting…</source>
+        <translation>Verbinding maken…</translation>
+    </message>
+    <message>
+        <source>The configuration of this recorder cannot be edited: this program knows no configuration layout for firmware version %1.</source>
+        <translation>De configuratie van deze recorder kan niet worden bewerkt: het programma kent geen configuratie-indeling voor firmwareversie %1.</translation>
+    </message>
 </context>
 <context>
     <name>TFormFirstStart</name>
@@ -1343,6 +1374,14 @@
     <message>
         <source>Projects files (*.pvkt)</source>
         <translation>Projectbestanden (*.pvkt)</translation>
+    </message>
+    <message>
+        <source>Export completed successfully!</source>
+        <translation>Export succesvol voltooid!</translation>
+    </message>
+    <message>
+        <source>An error occurred during the export.</source>
+        <translation>Er is een fout opgetreden tijdens het exporteren.</translation>
     </message>
 </context>
 <context>
@@ -1517,9 +1556,76 @@
         <source>Cancel</source>
         <translation>Annuleren</translation>
     </message>
+    <message>
+        <source>Add condition</source>
+        <translation>Voorwaarde toevoegen</translation>
+    </message>
+    <message>
+        <source>Rename condition</source>
+        <translation>Voorwaarde hernoemen</translation>
+    </message>
+    <message>
+        <source>Add category</source>
+        <translation>Categorie toevoegen</translation>
+    </message>
+    <message>
+        <source>An error occurred while adding the category (E0_CAT).</source>
+        <translation>Er is een fout opgetreden bij het toevoegen van de categorie (E0_CAT).</translation>
+    </message>
 </context>
 <context>
     <name>TFormSetOutput</name>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+</context>
+<context>
+    <name>TFormSoftSettings</name>
+    <message>
+        <source>Program configuration</source>
+        <translation>Programmaconfiguratie</translation>
+    </message>
+    <message>
+        <source>Additional ports configuration</source>
+        <translation>Configuratie van extra poorten</translation>
+    </message>
+    <message>
+        <source> Network Settings </source>
+        <translation> Netwerkinstellingen </translation>
+    </message>
+    <message>
+        <source>TCP connection</source>
+        <translation>TCP-verbinding</translation>
+    </message>
+    <message>
+        <source>IP Address</source>
+        <translation>IP-adres</translation>
+    </message>
+    <message>
+        <source>TCP Port</source>
+        <translation>TCP-poort</translation>
+    </message>
+    <message>
+        <source> Com Port Settings </source>
+        <translation> COM-poortinstellingen </translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Poort:</translation>
+    </message>
+    <message>
+        <source>Baudrate</source>
+        <translation>Baudrate</translation>
+    </message>
+    <message>
+        <source>Stop Bits</source>
+        <translation>Stopbits</translation>
+    </message>
     <message>
         <source>Ok</source>
         <translation>Ok</translation>
@@ -1595,6 +1701,21 @@
     </message>
 </context>
 <context>
+    <name>TManagerProgSettings</name>
+    <message>
+        <source>The settings file %1 cannot be read: %2
+
+It has been kept as %3, and the program starts with new settings.</source>
+        <translation>Het instellingenbestand %1 kan niet worden gelezen: %2
+
+Het is bewaard als %3 en het programma start met nieuwe instellingen.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be read: %2</source>
+        <translation>Het instellingenbestand %1 kan niet worden gelezen: %2</translation>
+    </message>
+</context>
+<context>
     <name>TManagerProjects</name>
     <message>
         <source>Enter a name!</source>
@@ -1635,6 +1756,10 @@
     <message>
         <source>The project file &quot;%1&quot; of category &quot;%2&quot; is not a plain file name inside its category folder; it is not used.</source>
         <translation>Het projectbestand &quot;%1&quot; van categorie &quot;%2&quot; is geen gewone bestandsnaam in de categoriemap; het wordt niet gebruikt.</translation>
+    </message>
+    <message>
+        <source>The name is too long (%1 characters): a name may hold at most %2 characters.</source>
+        <translation>De naam is te lang (%1 tekens): een naam mag hoogstens %2 tekens bevatten.</translation>
     </message>
 </context>
 <context>

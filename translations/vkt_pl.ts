@@ -732,6 +732,13 @@
     </message>
 </context>
 <context>
+    <name>TConfWrite</name>
+    <message>
+        <source>An error occurred while writing the settings! Try writing them again.</source>
+        <translation>Podczas zapisu ustawień wystąpił błąd! Ponów próbę zapisu.</translation>
+    </message>
+</context>
+<context>
     <name>TConfigurationWrite</name>
     <message>
         <source>This recorder&apos;s firmware version cannot be configured by this program. Nothing was sent.</source>
@@ -766,6 +773,18 @@
     <message>
         <source>Ok</source>
         <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Wersja %1</translation>
+    </message>
+    <message>
+        <source>Built on %1</source>
+        <translation>Zbudowano %1</translation>
+    </message>
+    <message>
+        <source>Qt version %1</source>
+        <translation>Wersja Qt %1</translation>
     </message>
 </context>
 <context>
@@ -934,6 +953,10 @@
     <message>
         <source>Cancel</source>
         <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>TCP connection</source>
+        <translation>Połączenie TCP</translation>
     </message>
 </context>
 <context>
@@ -1171,6 +1194,14 @@
         <source>Select configuration file...</source>
         <translation>Wybierz plik konfiguracji...</translation>
     </message>
+    <message>
+        <source>Connecting…</source>
+        <translation>Łączenie…</translation>
+    </message>
+    <message>
+        <source>The configuration of this recorder cannot be edited: this program knows no configuration layout for firmware version %1.</source>
+        <translation>Konfiguracji tego rejestratora nie można edytować: program nie zna układu konfiguracji dla wersji oprogramowania %1.</translation>
+    </message>
 </context>
 <context>
     <name>TFormFirstStart</name>
@@ -1343,6 +1374,14 @@
     <message>
         <source>Projects files (*.pvkt)</source>
         <translation>Pliki projektów (*.pvkt)</translation>
+    </message>
+    <message>
+        <source>Export completed successfully!</source>
+        <translation>Eksport zakończony pomyślnie!</translation>
+    </message>
+    <message>
+        <source>An error occurred during the export.</source>
+        <translation>Podczas eksportu wystąpił błąd</translation>
     </message>
 </context>
 <context>
@@ -1517,9 +1556,76 @@
         <source>Cancel</source>
         <translation>Anuluj</translation>
     </message>
+    <message>
+        <source>Add condition</source>
+        <translation>Dodaj warunek</translation>
+    </message>
+    <message>
+        <source>Rename condition</source>
+        <translation>Zmień nazwę warunku</translation>
+    </message>
+    <message>
+        <source>Add category</source>
+        <translation>Dodaj kategorię</translation>
+    </message>
+    <message>
+        <source>An error occurred while adding the category (E0_CAT).</source>
+        <translation>Podczas dodawania kategorii wystąpił błąd E0_CAT</translation>
+    </message>
 </context>
 <context>
     <name>TFormSetOutput</name>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+</context>
+<context>
+    <name>TFormSoftSettings</name>
+    <message>
+        <source>Program configuration</source>
+        <translation>Konfiguracja programu</translation>
+    </message>
+    <message>
+        <source>Additional ports configuration</source>
+        <translation>Konfiguracja dodatkowych portów</translation>
+    </message>
+    <message>
+        <source> Network Settings </source>
+        <translation> Ustawienia sieci </translation>
+    </message>
+    <message>
+        <source>TCP connection</source>
+        <translation>Połączenie TCP</translation>
+    </message>
+    <message>
+        <source>IP Address</source>
+        <translation>Adres IP</translation>
+    </message>
+    <message>
+        <source>TCP Port</source>
+        <translation>Port TCP</translation>
+    </message>
+    <message>
+        <source> Com Port Settings </source>
+        <translation> Ustawienia portu COM </translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>Baudrate</source>
+        <translation>Prędkość transmisji</translation>
+    </message>
+    <message>
+        <source>Stop Bits</source>
+        <translation>Bity stopu</translation>
+    </message>
     <message>
         <source>Ok</source>
         <translation>Ok</translation>
@@ -1595,6 +1701,21 @@
     </message>
 </context>
 <context>
+    <name>TManagerProgSettings</name>
+    <message>
+        <source>The settings file %1 cannot be read: %2
+
+It has been kept as %3, and the program starts with new settings.</source>
+        <translation>Nie można odczytać pliku ustawień %1: %2
+
+Został zachowany jako %3, a program rozpoczyna pracę z nowymi ustawieniami.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be read: %2</source>
+        <translation>Nie można odczytać pliku ustawień %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>TManagerProjects</name>
     <message>
         <source>Enter a name!</source>
@@ -1635,6 +1756,10 @@
     <message>
         <source>The project file &quot;%1&quot; of category &quot;%2&quot; is not a plain file name inside its category folder; it is not used.</source>
         <translation>Plik projektu &quot;%1&quot; kategorii &quot;%2&quot; nie jest zwykłą nazwą pliku w folderze kategorii; nie jest używany.</translation>
+    </message>
+    <message>
+        <source>The name is too long (%1 characters): a name may hold at most %2 characters.</source>
+        <translation>Nazwa jest za długa (znaków: %1): nazwa może mieć najwyżej %2 znaków.</translation>
     </message>
 </context>
 <context>

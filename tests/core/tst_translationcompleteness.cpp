@@ -5,29 +5,15 @@
 #include <QFileInfo>
 #include <QLibraryInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
 // Every message of the four .ts files - string-table ids and window texts alike - must carry a
-// finished, non-empty text in every language. The only exceptions are the texts that stay Polish
-// in every language; they are listed here by their source text.
+// finished, non-empty text in every language, and no text outside the Polish interface may be
+// Polish.
 namespace {
-
-const QSet<QString> &polishInEveryLanguage()
-{
-    static const QSet<QString> texts = {
-        QStringLiteral("Połączenie TCP"),
-        QStringLiteral("Konfiguracja programu"),
-        QStringLiteral("Konfiguracja dodatkowych portów"),
-        QStringLiteral("Anuluj"),
-        QStringLiteral("Podczas zapisu ustawień wystąpił błąd! Ponów próbę zapisu."),
-        QStringLiteral("Brak rekordów"),
-        QStringLiteral("Podziel dane"),
-        QStringLiteral("Data rejestracji "),
-    };
-    return texts;
-}
 
 const QStringList kLanguages = {QStringLiteral("pl"), QStringLiteral("en"), QStringLiteral("de"),
                                 QStringLiteral("nl")};
@@ -37,6 +23,7 @@ struct TTsFile
     QString Error;
     QSet<QString> Messages;   // "context|source" or "#id"
     QStringList Incomplete;   // messages without a finished text
+    QStringList Polish;       // messages whose text holds letters only Polish uses
 };
 
 TTsFile readTs(const QString &path)
@@ -63,8 +50,10 @@ TTsFile readTs(const QString &path)
             if (type == QLatin1String("obsolete") || type == QLatin1String("vanished"))
                 continue;
             result.Messages.insert(name);
-            if (polishInEveryLanguage().contains(source))
-                continue;
+            static const QRegularExpression polishLetters(
+                QStringLiteral("[ąćęłńśźżĄĆĘŁŃŚŹŻ]"));
+            if (tr.text().contains(polishLetters))
+                result.Polish << name;
             bool complete = !tr.isNull() && type.isEmpty();
             const QDomNodeList forms = tr.elementsByTagName(QStringLiteral("numerusform"));
             if (forms.isEmpty())
@@ -95,6 +84,10 @@ QStringList findGaps(const QString &folder)
     for (int i = 0; i < files.size(); ++i) {
         for (const QString &name : std::as_const(files[i].Incomplete))
             gaps << kLanguages[i] + QStringLiteral(": no text for ") + name;
+        if (kLanguages[i] != QLatin1String("pl")) {
+            for (const QString &name : std::as_const(files[i].Polish))
+                gaps << kLanguages[i] + QStringLiteral(": Polish text for ") + name;
+        }
         for (const QString &name : std::as_const(all))
             if (!files[i].Messages.contains(name))
                 gaps << kLanguages[i] + QStringLiteral(": missing ") + name;
@@ -163,7 +156,6 @@ private slots:
     void everyTextIsTranslatedInEveryLanguage();
     void aGapInOneLanguageIsFound_data();
     void aGapInOneLanguageIsFound();
-    void textsThatStayPolishMayLackATranslation();
 };
 
 void TstTranslationCompleteness::everyTextIsTranslatedInEveryLanguage()
@@ -201,6 +193,10 @@ void TstTranslationCompleteness::aGapInOneLanguageIsFound_data()
         << "<message id=\"strtxtFormData_003\">\n        <source>Date</source>\n"
            "        <translation>Data</translation>\n    </message>\n"
         << "" << "pl: missing #strtxtFormData_003";
+    QTest::newRow("Polish text in the English interface")
+        << "vkt_en.ts" << "<translation>Export completed successfully!</translation>"
+        << "<translation>Eksport zakończony pomyślnie!</translation>"
+        << "en: Polish text for TFormMainVKT|Export completed successfully!";
 }
 
 void TstTranslationCompleteness::aGapInOneLanguageIsFound()
@@ -215,26 +211,6 @@ void TstTranslationCompleteness::aGapInOneLanguageIsFound()
     QVERIFY(findGaps(dir.path()).isEmpty());
     editFile(dir.path() + QLatin1Char('/') + file, before, after);
     QCOMPARE(findGaps(dir.path()), QStringList{gap});
-}
-
-void TstTranslationCompleteness::textsThatStayPolishMayLackATranslation()
-{
-    QTemporaryDir dir;
-    copyTranslations(dir.path());
-    const QString window = QStringLiteral(
-        "<context>\n    <name>TFormSoftSettings</name>\n"
-        "    <message>\n        <source>Anuluj</source>\n"
-        "        <translation type=\"unfinished\"></translation>\n    </message>\n"
-        "    <message>\n        <source>Ok</source>\n"
-        "        <translation type=\"unfinished\"></translation>\n    </message>\n"
-        "</context>\n</TS>");
-    for (const QString &lang : kLanguages)
-        editFile(dir.path() + QStringLiteral("/vkt_%1.ts").arg(lang), QStringLiteral("</TS>"), window);
-    QCOMPARE(findGaps(dir.path()),
-             (QStringList{QStringLiteral("de: no text for TFormSoftSettings|Ok"),
-                          QStringLiteral("en: no text for TFormSoftSettings|Ok"),
-                          QStringLiteral("nl: no text for TFormSoftSettings|Ok"),
-                          QStringLiteral("pl: no text for TFormSoftSettings|Ok")}));
 }
 
 QTEST_GUILESS_MAIN(TstTranslationCompleteness)

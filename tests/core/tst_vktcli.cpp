@@ -177,7 +177,7 @@ void TestVktCli::rejectedWriteFails()
     TCliRun r = runCli(with(QStringLiteral("set-clock"), sim.CliLink(TSimProcess::Tcp)));
     QVERIFY(r.Finished);
     QVERIFY(r.ExitCode != 0);
-    QVERIFY2(r.Err.contains(QStringLiteral("Podczas zapisu ustawień wystąpił błąd!")), qPrintable(r.Err));
+    QVERIFY2(r.Err.contains(QStringLiteral("An error occurred while writing the settings!")), qPrintable(r.Err));
     TCliRun bad = runCli(with(QStringLiteral("set"), sim.CliLink(TSimProcess::Tcp),
                               {QStringLiteral("300"), QStringLiteral("12345")}));
     QVERIFY(bad.Finished);

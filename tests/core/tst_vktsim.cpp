@@ -16,7 +16,7 @@ private slots:
     void helpDocumentsEveryOption();
     void writesSampleDataFiles();
     void startsFromADeviceSettingsFile();
-    void refusesAFirmwareWithoutLayout();
+    void servesAFirmwareWithoutLayout();
 };
 
 void TestVktSim::helpDocumentsEveryOption()
@@ -93,14 +93,18 @@ void TestVktSim::startsFromADeviceSettingsFile()
     QCOMPARE(reply.mid(3, 4), QByteArray("\x00\x4B\x00\x00", 4));
 }
 
-void TestVktSim::refusesAFirmwareWithoutLayout()
+// A firmware version the program has no layout for is served too, with the newest image, so
+// that the program's answer to such a recorder can be seen.
+void TestVktSim::servesAFirmwareWithoutLayout()
 {
     QProcess p;
     p.start(QStringLiteral(VKT_SIM_PATH), {QStringLiteral("--tcp"), QStringLiteral("0"),
                                            QStringLiteral("--firmware"), QStringLiteral("99")});
-    QVERIFY(p.waitForFinished(5000));
-    QVERIFY(p.exitCode() != 0);
-    QVERIFY(!p.readAllStandardError().isEmpty());
+    QVERIFY(p.waitForStarted(5000));
+    QByteArray out;
+    QTRY_VERIFY_WITH_TIMEOUT((out += p.readAllStandardOutput()).contains("READY"), 5000);
+    p.kill();
+    p.waitForFinished(5000);
 }
 
 QTEST_GUILESS_MAIN(TestVktSim)

@@ -9,15 +9,18 @@
 #include "link/vkkttrans.h"
 #include "settings/formcomportsettings.h"
 #include "settings/managerprogsettings.h"
+#include "modalanswer.h"
 #include "simprocess.h"
 #include "ui/datamodulelang.h"
 #include "ui/formappmessages.h"
 #include "ui/forminfosave.h"
 #include "ui/formresources.h"
+#include "ui/widgetbinding.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QDoubleSpinBox>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
@@ -93,6 +96,7 @@ class TstDeviceConfig : public QObject
     static QString WriteError() { return TConfWrite::FailedText(); }
 
 private slots:
+    void initTestCase() { RegisterWidgetBindings(); }
     void init()
     {
         FDir = std::make_unique<QTemporaryDir>();
@@ -177,10 +181,83 @@ private slots:
         form.show();
         QTRY_VERIFY(asked);
         QVERIFY(form.paInfo->isVisible());
-        QVERIFY(sim.Requests().isEmpty());
-        QTRY_VERIFY_WITH_TIMEOUT(form.PaBackGroung->isVisible(), 9000);
+        // Confirmed: the link connects at once, not at the next 5000 ms retry.
+        QCOMPARE(form.paInfo->text(), QStringLiteral("Connecting…"));
+        QTRY_VERIFY_WITH_TIMEOUT(form.PaBackGroung->isVisible(), 3000);
         QCOMPARE(form.FindItem(303)->text(1), QStringLiteral("25 [ms]"));
         QVERIFY(s.DeviceIsTcp);
+    }
+
+    // Until the first pass of replies the window says it is connecting; "Lost connection" only
+    // when the attempt fails: a refused connection at once, a silent recorder after its
+    // time-outs.
+    void connectingUntilTheFirstReplies_data()
+    {
+        QTest::addColumn<QString>("recorder");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<int>("withinMs");
+        QTest::newRow("answering") << "answering" << "" << 3000;
+        QTest::newRow("connection refused") << "none" << "Lost connection with device" << 1500;
+        QTest::newRow("silent") << "silent" << "Lost connection with device" << 6000;
+    }
+    void connectingUntilTheFirstReplies()
+    {
+        QFETCH(QString, recorder);
+        QFETCH(QString, after);
+        QFETCH(int, withinMs);
+        TSimProcess sim;
+        QStringList options = {QStringLiteral("--firmware"), QStringLiteral("43")};
+        if (recorder == QLatin1String("silent"))
+            options << QStringLiteral("--silent-after") << QStringLiteral("0");
+        QVERIFY(sim.Start(TSimProcess::Tcp, options));
+        sim.ApplyToDeviceSettings(TSimProcess::Tcp);
+        if (recorder == QLatin1String("none"))
+            sim.Stop();
+        TFormDeviceConfig form;
+        form.show();
+        QTRY_COMPARE(form.paInfo->text(), QStringLiteral("Connecting…"));
+        QVERIFY(form.paInfo->isVisible());
+        QVERIFY(!form.akcSaveSettings->isEnabled());
+        QElapsedTimer clock;
+        clock.start();
+        if (after.isEmpty()) {
+            QTRY_VERIFY_WITH_TIMEOUT(form.PaBackGroung->isVisible(), withinMs);
+            QVERIFY(form.paInfo->isHidden());
+        } else {
+            QTRY_COMPARE_WITH_TIMEOUT(form.paInfo->text(), after, withinMs);
+            QVERIFY(form.paInfo->isVisible());
+        }
+    }
+
+    // Confirming the link settings while connected: the old connection is dropped and the window
+    // says it is connecting, not that the connection was lost.
+    void confirmedPortSettingsReconnectAtOnce()
+    {
+        TSimProcess sim;
+        std::unique_ptr<TFormDeviceConfig> form;
+        QVERIFY(Open(sim, form, {QStringLiteral("--firmware"), QStringLiteral("43")}));
+        answerModal<TFormComPortSettings>([](TFormComPortSettings *d) { d->btnOk->click(); });
+        form->AkcPortSettings->trigger();
+        QCOMPARE(form->paInfo->text(), QStringLiteral("Connecting…"));
+        QTRY_VERIFY_WITH_TIMEOUT(form->PaBackGroung->isVisible(), 3000);
+    }
+
+    // A firmware version without a configuration layout: the window says so in place of the
+    // tree and still shows which recorder answered.
+    void versionWithoutALayoutIsExplained()
+    {
+        TSimProcess sim;
+        QVERIFY(sim.Start(TSimProcess::Tcp, {QStringLiteral("--firmware"), QStringLiteral("99")}));
+        sim.ApplyToDeviceSettings(TSimProcess::Tcp);
+        TFormDeviceConfig form;
+        form.show();
+        QTRY_VERIFY_WITH_TIMEOUT(form.LblNoLayout->isVisible(), 5000);
+        QVERIFY(!form.VSTreeConfig->isVisible());
+        const QString text = form.LblNoLayout->text();
+        QVERIFY2(text.contains(QLatin1String("firmware version 99")), qPrintable(text));
+        QVERIFY2(text.contains(QLatin1String("1234567")), qPrintable(text));
+        QVERIFY(!form.akcSetToDefault->isEnabled());
+        QVERIFY(!form.akcLoadConfigFromFile->isEnabled());
     }
 
     void timeoutEditIsWrittenAndReadBack()
@@ -200,7 +277,7 @@ private slots:
         QVERIFY(!FMessages.contains(WriteError()));
     }
 
-    void rejectedWriteShowsThePolishError()
+    void rejectedWriteShowsTheWriteError()
     {
         TSimProcess sim;
         std::unique_ptr<TFormDeviceConfig> form;
@@ -211,7 +288,8 @@ private slots:
         Edit(*form, 303, [](QWidget *e) { qobject_cast<QDoubleSpinBox *>(e)->setValue(100); });
         QTRY_COMPARE_WITH_TIMEOUT(FMessages, QStringList{WriteError()}, 5000);
         QCOMPARE(FMessages.first(),
-                 QStringLiteral("Podczas zapisu ustawień wystąpił błąd! Ponów próbę zapisu."));
+                 QStringLiteral("An error occurred while writing the settings! Try writing them "
+                                "again."));
         QCOMPARE(form->FindItem(303)->text(1), QStringLiteral("25 [ms]"));
         // Shown once: the next polling pass does not bring it back.
         QSignalSpy pass(&form->Link(), &TVkktTrans::OwnerNotify);
@@ -311,6 +389,25 @@ private slots:
             main.akcSettingsVKT->trigger();
             QVERIFY(offline);
         }
+    }
+
+    // Restoring the defaults removes the configuration: Enter on the question answers No.
+    void enterOnTheDefaultsQuestionChangesNothing()
+    {
+        TSimProcess sim;
+        std::unique_ptr<TFormDeviceConfig> form;
+        QVERIFY(Open(sim, form, {QStringLiteral("--firmware"), QStringLiteral("107")}));
+        TFormAppMessages::SetTestHook({});
+        bool asked = false;
+        answerModal<TFormAppMessages>([&](TFormAppMessages *dialog) {
+            asked = true;
+            QTest::keyClick(dialog, Qt::Key_Return);
+        });
+        form->akcSetToDefault->trigger();
+        QVERIFY(asked);
+        QVERIFY(!TFormInfoSave::Current());
+        QTest::qWait(500);
+        QVERIFY(ConfigurationWrites(sim).isEmpty());
     }
 
     void defaultsQuestion_data()

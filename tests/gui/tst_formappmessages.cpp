@@ -90,21 +90,28 @@ void TstFormAppMessages::cleanup()
 void TstFormAppMessages::questionAnswers_data()
 {
     QTest::addColumn<QString>("how");
+    QTest::addColumn<bool>("destructive");
     QTest::addColumn<bool>("answer");
-    QTest::newRow("Escape") << "escape" << false;
-    QTest::newRow("close box") << "close" << false;
-    QTest::newRow("No") << "no" << false;
-    QTest::newRow("Yes") << "yes" << true;
-    QTest::newRow("Enter takes Yes") << "enter" << true;
+    QTest::newRow("Escape") << "escape" << false << false;
+    QTest::newRow("close box") << "close" << false << false;
+    QTest::newRow("No") << "no" << false << false;
+    QTest::newRow("Yes") << "yes" << false << true;
+    QTest::newRow("Enter takes Yes") << "enter" << false << true;
+    // Enter on a question that removes something must not remove it.
+    QTest::newRow("destructive: Enter takes No") << "enter" << true << false;
+    QTest::newRow("destructive: Yes") << "yes" << true << true;
 }
 
 void TstFormAppMessages::questionAnswers()
 {
     QFETCH(QString, how);
+    QFETCH(bool, destructive);
     QFETCH(bool, answer);
     QString caption;
+    bool noIsDefault = false;
     whenDialogShown([&](TFormAppMessages *dialog) {
         caption = dialog->windowTitle();
+        noIsDefault = button(dialog, "BtnNo")->isDefault() && !button(dialog, "BtnYes")->isDefault();
         if (how == QLatin1String("escape"))
             QTest::keyClick(dialog, Qt::Key_Escape);
         else if (how == QLatin1String("enter"))
@@ -115,8 +122,10 @@ void TstFormAppMessages::questionAnswers()
             QTest::mouseClick(button(dialog, how == QLatin1String("yes") ? "BtnYes" : "BtnNo"),
                               Qt::LeftButton);
     });
-    QCOMPARE(AskQuestion(QStringLiteral("Delete it?")), answer);
+    const QString text = QStringLiteral("Delete it?");
+    QCOMPARE(destructive ? AskDestructiveQuestion(text) : AskQuestion(text), answer);
     QCOMPARE(caption, QStringLiteral("Question..."));
+    QCOMPARE(noIsDefault, destructive);
     // The dialog released itself.
     for (QWidget *w : QApplication::topLevelWidgets())
         QVERIFY(!qobject_cast<TFormAppMessages *>(w));

@@ -127,7 +127,7 @@ private slots:
         TFrameConf frame(nullptr, f.Link, f.Conf, node);
         QVERIFY(frame.Editor());
         QCOMPARE(QString::fromLatin1(frame.Editor()->metaObject()->className()), editorClass);
-        QTEST(frame.GroupBoxButton->title(), "caption");
+        QTEST(QStringLiteral(" %1 ").arg(frame.LblCaption->text()), "caption");
         QTEST(frame.btnOk->text(), "button");
         if (auto *combo = qobject_cast<QComboBox *>(frame.Editor()))
             QCOMPARE(combo->currentText(), shown);

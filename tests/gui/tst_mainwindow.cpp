@@ -452,7 +452,7 @@ private slots:
         focus(*w, node(*w, 0));
         w->AkcExportProject->trigger();
         QCOMPARE(FMessages.size(), 2);
-        QCOMPARE(FMessages[1].Text, QStringLiteral("Eksport zakończony pomyśnie!"));
+        QCOMPARE(FMessages[1].Text, TFormMainVKT::tr("Export completed successfully!"));
         QVERIFY(QFileInfo::exists(root() + "/out/A 1.pvkt"));
 
         FMessages.clear();
@@ -460,7 +460,7 @@ private slots:
         w->AkcExportProject->trigger();
         QCOMPARE(FMessages.size(), 2);
         QCOMPARE(FMessages[1].Kind, TFormAppMessages::TKind::Error);
-        QCOMPARE(FMessages[1].Text, QStringLiteral("Podczas eksportu wystąpił błąd"));
+        QCOMPARE(FMessages[1].Text, TFormMainVKT::tr("An error occurred during the export."));
     }
 
     void onlineHelpStartsTheToolOnlyWhenPresent()

@@ -73,7 +73,7 @@ private slots:
             TFormSetName::Execute(TFormSetName::TMode::AddCondition);
         QVERIFY(entered);
         QVERIFY(!second);
-        QCOMPARE(title, QStringLiteral("Dodaj warunek"));
+        QCOMPARE(title, TFormSetName::tr("Add condition"));
         QCOMPARE(FMessages, QStringList{TFormResources::Text("strtxtAddProjCategory_003")});
         QCOMPARE(*entered, QStringLiteral("weight"));
         QTRY_VERIFY(!TFormSetName::Current());
@@ -86,7 +86,7 @@ private slots:
         });
         QVERIFY(!TFormSetName::Execute(TFormSetName::TMode::RenameCondition, *entered));
         QCOMPARE(shown, QStringLiteral("weight"));
-        QCOMPARE(title, QStringLiteral("Zmień nazwę wrunku"));
+        QCOMPARE(title, TFormSetName::tr("Rename condition"));
     }
 
     // A folder that cannot be made: the error, no category, and the calling dialog then has
@@ -113,7 +113,7 @@ private slots:
         QVERIFY(!TFormAddProject::Execute(project, TFormAddProject::TForm::Save));
         QVERIFY(!selected);
         QCOMPARE(FMessages.size(), 2);
-        QCOMPARE(FMessages[0], QStringLiteral("Podczas dodawania kategori wystąpił błąd E0_CAT"));
+        QCOMPARE(FMessages[0], TFormSetName::CategoryErrorText());
         QCOMPARE(FMessages[1], TFormResources::Text("strtxtAddProject_000"));
         QCOMPARE(manager().Categories.size(), size_t(1));
         QVERIFY(project.Name.isEmpty());
@@ -150,6 +150,7 @@ private slots:
         QTest::newRow("separator") << "a\\b";
         QTest::newRow("climbing") << "../x";
         QTest::newRow("existing file") << "Taken";
+        QTest::newRow("too long for a file name") << QString(300, QLatin1Char('x'));
     }
     void projectNamesThatCannotBeUsed()
     {
@@ -171,6 +172,30 @@ private slots:
         QVERIFY(stayedOpen);
         QCOMPARE(FMessages.size(), 1);
         QVERIFY(project.Name.isEmpty());
+    }
+
+    // A category name too long for a folder is refused with a message naming the limit, and the
+    // dialog stays open with the name, so the user can shorten it.
+    void tooLongCategoryNameKeepsTheDialogOpen()
+    {
+        bool stayedOpen = false;
+        QString kept;
+        answerModal<TFormSetName>([&](TFormSetName *d) {
+            d->edtName->setText(QString(300, QLatin1Char('w')));
+            d->btnOk->click();
+            stayedOpen = d->isVisible();
+            kept = d->edtName->text();
+            d->edtName->setText(QString(100, QLatin1Char('w')));
+            d->btnOk->click();
+        });
+        QVERIFY(TFormSetName::Execute(TFormSetName::TMode::AddCategory));
+        QVERIFY(stayedOpen);
+        QCOMPARE(kept.size(), 300);
+        QCOMPARE(FMessages.size(), 1);
+        QVERIFY2(FMessages.first().contains(QLatin1String("too long")), qPrintable(FMessages.first()));
+        QVERIFY(!FMessages.first().contains(QLatin1String("E0_CAT")));
+        QCOMPARE(manager().Categories.size(), size_t(1));
+        QVERIFY(QFileInfo(FDir->path() + "/Projects/" + QString(100, QLatin1Char('w'))).isDir());
     }
 
     void customConditionDefaultsAndChecks()

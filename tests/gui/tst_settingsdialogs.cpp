@@ -3,6 +3,9 @@
 #include "settings/formcomportsettings.h"
 #include "settings/formsoftsettings.h"
 #include "settings/managerprogsettings.h"
+#include "ui/datamodulelang.h"
+#include "ui/formappmessages.h"
+#include "ui/formresources.h"
 #include "ui/widgetbinding.h"
 
 #include <QCheckBox>
@@ -115,6 +118,64 @@ private slots:
         TIniXml ini(file());
         QCOMPARE(ini.ReadInteger("DEV_B/IP_PORT"), 4002);
         QCOMPARE(ini.ReadBool("DEV_B/IS_TCP"), true);
+    }
+
+    // An address that is no IPv4 address is refused as the parameter editor refuses it, and the
+    // dialog stays open; nothing is stored or saved. Host names are left to the connection.
+    void linkAddressIsChecked_data()
+    {
+        QTest::addColumn<bool>("deviceB");
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<bool>("taken");
+        for (bool deviceB : {false, true}) {
+            const char *link = deviceB ? "device B: " : "recorder: ";
+            QTest::addRow("%s300 in a part", link) << deviceB << "192.168.1.300" << false;
+            QTest::addRow("%sthree parts", link) << deviceB << "10.0.1" << false;
+            QTest::addRow("%sempty", link) << deviceB << "" << false;
+            QTest::addRow("%svalid", link) << deviceB << " 10.0.0.1 " << true;
+            QTest::addRow("%shost name", link) << deviceB << "recorder.local" << true;
+        }
+    }
+    void linkAddressIsChecked()
+    {
+        QFETCH(bool, deviceB);
+        QFETCH(QString, address);
+        QFETCH(bool, taken);
+        TFormResources strings;
+        TDataModuleLang language(&strings);
+        language.SetLanguage(TDataModuleLang::LangEnglish);
+        QStringList messages;
+        TFormAppMessages::SetTestHook([&](TFormAppMessages::TKind, const QString &text) {
+            messages << text;
+            return true;
+        });
+        const TItemProgSettings &s = TManagerProgSettings::Instance().Settings();
+        QDialog *dialog = nullptr;
+        std::unique_ptr<TFormComPortSettings> recorder;
+        std::unique_ptr<TFormSoftSettings> devB;
+        if (deviceB) {
+            devB = std::make_unique<TFormSoftSettings>();
+            devB->chbDevBIsTCP->setChecked(true);
+            devB->edtDevBIpAddress->setText(address);
+            devB->show();
+            QTest::mouseClick(devB->btnOk, Qt::LeftButton);
+            dialog = devB.get();
+        } else {
+            recorder = std::make_unique<TFormComPortSettings>();
+            recorder->chbIsTcp->setChecked(true);
+            recorder->edtAddress->setText(address);
+            recorder->show();
+            QTest::mouseClick(recorder->btnOk, Qt::LeftButton);
+            dialog = recorder.get();
+        }
+        TFormAppMessages::SetTestHook({});
+        QCOMPARE(dialog->isVisible(), !taken);
+        QCOMPARE(dialog->result(), taken ? int(QDialog::Accepted) : int(QDialog::Rejected));
+        QCOMPARE(QFile::exists(file()), taken);
+        QCOMPARE(deviceB ? s.DevBIsTcp : s.DeviceIsTcp, taken);
+        const QStringList expected = {
+            QStringLiteral("Invalid address in the field \"IP Address\"!")};
+        QCOMPARE(messages, taken ? QStringList() : expected);
     }
 
     void devBPortStaysWithinRange_data()

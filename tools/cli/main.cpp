@@ -55,6 +55,7 @@ const char kUsage[] =
     "                  (10; at most 86400); a download asks again until then\n"
     "  --language L    language of captions and messages (en)\n"
     "  --verbose       print the link's frame counters on stderr at the end\n"
+    "  --version       prints the version and exits\n"
     "\n"
     "--from and --to take ISO 8601 (2024-05-19T07:08:09). Exit status 0 on success; on any\n"
     "failure a message on stderr and a non-zero status.\n";
@@ -88,6 +89,10 @@ int main(int argc, char *argv[])
         args.at(1) == QLatin1String("help")) {
         QTextStream(stdout) << kUsage;
         return args.size() < 2 ? 2 : 0;
+    }
+    if (args.at(1) == QLatin1String("--version")) {
+        QTextStream(stdout) << "vkt-cli " << VKT_VERSION_TEXT << "\n";
+        return 0;
     }
     const auto command = kCommands.find(args.at(1));
     if (command == kCommands.end()) {

@@ -86,12 +86,14 @@ int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("vkt-sim"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(VKT_VERSION_TEXT));
     std::signal(SIGPIPE, SIG_IGN);
     QTextStream err(stderr);
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QString::fromLatin1(kDescription));
     parser.addHelpOption();
+    parser.addVersionOption();
     for (const TOption &o : kOptions) {
         QCommandLineOption option(QString::fromLatin1(o.Name), QString::fromLatin1(o.Help));
         if (o.Value)
@@ -101,6 +103,10 @@ int main(int argc, char *argv[])
     if (!parser.parse(QCoreApplication::arguments())) {
         err << "vkt-sim: " << parser.errorText() << "\n";
         return 2;
+    }
+    if (parser.isSet(QStringLiteral("version"))) {
+        QTextStream(stdout) << "vkt-sim " << VKT_VERSION_TEXT << "\n";
+        return 0;
     }
     if (parser.isSet(QStringLiteral("help"))) {
         QTextStream(stdout) << parser.helpText();

@@ -30,6 +30,10 @@ TSimDevice::TSimDevice(const TSimOptions &options, const TVKTConf &conf)
 
 QByteArray TSimDevice::ConfigurationImage(const TVKTConf &conf, int firmware)
 {
+    // A version the program has no layout for answers with the newest image, as a recorder with
+    // newer firmware would answer with one the program cannot read.
+    if (TConfImage::Layout(firmware).FrameLength == 0)
+        firmware = kNewestFirmware;
     const TConfImage::TLayout layout = TConfImage::Layout(firmware);
     if (layout.FrameLength == 0)
         return {};

@@ -30,6 +30,5 @@ TResult TConfWrite::Queue(TVkktTrans &link, TConfParameters::TWrite write)
 
 QString TConfWrite::FailedText()
 {
-    // Shown in this wording in every language.
-    return QStringLiteral("Podczas zapisu ustawień wystąpił błąd! Ponów próbę zapisu.");
+    return tr("An error occurred while writing the settings! Try writing them again.");
 }

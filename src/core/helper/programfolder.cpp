@@ -19,6 +19,13 @@ bool isWritableFolder(const QString &folder)
     return probe.open();
 }
 
+// An installed program (its desktop entry beside it under share/) keeps its files per user, even
+// when run by someone who could write into the install folder.
+bool isInstalled(const QString &exeDir)
+{
+    return QFileInfo::exists(exeDir + QStringLiteral("/../share/applications/vkt.desktop"));
+}
+
 QString withSlash(QString p)
 {
     if (!p.endsWith(QLatin1Char('/')))
@@ -33,7 +40,7 @@ QString TProgramFolder::Path()
         return withSlash(testPath());
     static const QString resolved = [] {
         const QString exeDir = QCoreApplication::applicationDirPath();
-        if (!exeDir.isEmpty() && isWritableFolder(exeDir))
+        if (!exeDir.isEmpty() && !isInstalled(exeDir) && isWritableFolder(exeDir))
             return withSlash(exeDir);
         QString data = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
         QDir().mkpath(data);

@@ -99,6 +99,16 @@ void TLinkSession::ResumeReconnect()
     FReconnectTimer->start();
 }
 
+bool TLinkSession::ReconnectNow()
+{
+    FReconnectHeld = false;
+    FReconnectTimer->stop();
+    if (!Connect(true))
+        return false;
+    Reconnected();
+    return true;
+}
+
 bool TLinkSession::ReconnectPending() const
 {
     return FReconnectTimer->isActive();

@@ -51,6 +51,9 @@ public:
     // The owner may hold the reconnection back, for instance around its port-settings dialog.
     void HoldReconnect();
     void ResumeReconnect();
+    // Ends a hold and connects at once instead of after the reconnect interval; a failed attempt
+    // is retried as usual. True when the port is open or the connection was started.
+    bool ReconnectNow();
     bool ReconnectPending() const;
     int ReconnectInterval() const { return FTimings.ReconnectMs; }
 

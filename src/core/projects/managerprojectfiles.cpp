@@ -105,6 +105,15 @@ QString TManagerProjects::NameFault(const QString &name)
 {
     if (name.trimmed().isEmpty())
         return tr("Enter a name!");
+    // A file or folder name holds at most 255 bytes on the common file systems; the rest of the
+    // limit is kept for the ".pvkt" of a project file.
+    constexpr int kLongestName = 100;
+    const QString typed =
+        name.endsWith(QLatin1String(".pvkt"), Qt::CaseInsensitive) ? name.chopped(5) : name;
+    if (typed.size() > kLongestName || name.toUtf8().size() > 250)
+        return tr("The name is too long (%1 characters): a name may hold at most %2 characters.")
+            .arg(typed.size())
+            .arg(kLongestName);
     static const QString forbidden = QStringLiteral("/\\<>:\"|?*");
     bool bad = name.contains(QLatin1String("..")) || name != name.trimmed() ||
                name.endsWith(QLatin1Char('.'));

@@ -3,6 +3,8 @@
 #include "helper/inixml.h"
 #include "helper/programfolder.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 namespace {
@@ -50,8 +52,20 @@ TResult TManagerProgSettings::LoadSettings()
     if (!QFileInfo::exists(FSettingsFileName))
         return TResult::Success();
     const TIniXml ini(FSettingsFileName);
-    if (!ini.Error().isEmpty())
-        return ini.Status();
+    if (!ini.Error().isEmpty()) {
+        // Left where it is, the broken file would fail every later save as well, and what the
+        // user changes from now on would be lost. It is kept, never deleted or overwritten.
+        const QString fault = ini.Error();
+        const QString keptAs = KeptAsName(FSettingsFileName);
+        if (!QFile::rename(FSettingsFileName, keptAs))
+            return TResult::Failure(tr("The settings file %1 cannot be read: %2")
+                                        .arg(QDir::toNativeSeparators(FSettingsFileName), fault));
+        return TResult::Failure(
+            tr("The settings file %1 cannot be read: %2\n\nIt has been kept as %3, and the "
+               "program starts with new settings.")
+                .arg(QDir::toNativeSeparators(FSettingsFileName), fault,
+                     QFileInfo(keptAs).fileName()));
+    }
     TItemProgSettings &s = *FSettings;
     s.DeviceAddress = ini.ReadString(QStringLiteral("TCP_CONF/ADDRESS"));
     s.DevicePort = ini.ReadString(QStringLiteral("TCP_CONF/PORT"));
@@ -67,6 +81,14 @@ TResult TManagerProgSettings::LoadSettings()
     s.DevBIpAddress = ini.ReadString(QStringLiteral("DEV_B/IP_ADDRESS"));
     s.DevBIpPort = quint16(ini.ReadInteger(QStringLiteral("DEV_B/IP_PORT")));
     return TResult::Success();
+}
+
+QString TManagerProgSettings::KeptAsName(const QString &fileName)
+{
+    QString name = fileName + QStringLiteral(".broken");
+    for (int n = 2; QFileInfo::exists(name); ++n)
+        name = fileName + QStringLiteral(".broken-%1").arg(n);
+    return name;
 }
 
 TResult TManagerProgSettings::SaveSettings()

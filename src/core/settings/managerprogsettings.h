@@ -3,6 +3,8 @@
 #include "helper/result.h"
 #include "itemprogsettings.h"
 
+#include <QCoreApplication>
+
 #include <functional>
 #include <memory>
 
@@ -10,6 +12,7 @@
 // chosen language, kept in vkt_conf.xml in the program folder.
 class TManagerProgSettings final
 {
+    Q_DECLARE_TR_FUNCTIONS(TManagerProgSettings)
 public:
     static TManagerProgSettings &Instance();
     // Tests only: drops the single manager so that the next Instance() starts afresh.
@@ -20,9 +23,12 @@ public:
     const TValueList &Languages() const { return FLanguages; }
     int LanguageId() const { return FLanguageId; }
 
-    // Reads the file when it exists; a file that cannot be read leaves the settings as they were.
-    // Reading never changes the file.
+    // Reads the file when it exists; reading never changes the file. A file that cannot be read
+    // is put aside under a new name (see KeptAsName), and the program goes on with the defaults
+    // and a fresh file; the failure says so.
     TResult LoadSettings();
+    // The free name beside the file under which a broken settings file is kept.
+    static QString KeptAsName(const QString &fileName);
     TResult SaveSettings();
     // Switches every window and the string table to the language, records it and saves.
     TResult SetLanguage(int languageId);

@@ -2,7 +2,9 @@
 
 #include "helper/helpfunctions.h"
 
+#include <QDate>
 #include <QEvent>
+#include <QLocale>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLinearGradient>
@@ -62,10 +64,10 @@ TFormAbout::TFormAbout(QWidget *parent) : QDialog(parent)
     setObjectName(QStringLiteral("FormAbout"));
     auto *image = new QLabel(this);
     image->setPixmap(picture());
-    FAddress = new QLabel(QString::fromLatin1(kWebAddress), this);
-    FAddress->setObjectName(QStringLiteral("LblWebAddress"));
-    FAddress->setTextInteractionFlags(Qt::NoTextInteraction);
-    FAddress->setAlignment(Qt::AlignCenter);
+    FDetails = new QLabel(this);
+    FDetails->setObjectName(QStringLiteral("LblDetails"));
+    FDetails->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    FDetails->setAlignment(Qt::AlignCenter);
     FBtnOk = new QPushButton(this);
     FBtnOk->setDefault(true);
     connect(FBtnOk, &QPushButton::clicked, this, &QDialog::accept);
@@ -74,7 +76,7 @@ TFormAbout::TFormAbout(QWidget *parent) : QDialog(parent)
     buttons->addWidget(FBtnOk);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(image);
-    layout->addWidget(FAddress);
+    layout->addWidget(FDetails);
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     RetranslateUi();
@@ -90,5 +92,13 @@ void TFormAbout::changeEvent(QEvent *event)
 void TFormAbout::RetranslateUi()
 {
     setWindowTitle(tr("About program"));
+    // __DATE__ is "Mmm dd yyyy", with a space before a one-digit day.
+    const QDate built = QLocale::c().toDate(
+        QString::fromLatin1(__DATE__).simplified(), QStringLiteral("MMM d yyyy"));
+    FDetails->setText(QStringList{QStringLiteral("VKT Software"),
+                                  tr("Version %1").arg(THelpFunctions::ProgramVersionText()),
+                                  tr("Built on %1").arg(built.toString(Qt::ISODate)),
+                                  tr("Qt version %1").arg(QString::fromLatin1(qVersion()))}
+                          .join(QLatin1Char('\n')));
     FBtnOk->setText(tr("Ok"));
 }

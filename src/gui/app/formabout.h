@@ -5,15 +5,13 @@
 class QLabel;
 class QPushButton;
 
-// The about box: a picture and the maker's web address.
+// The about box: a picture, the program's name and version, the build date and the Qt version.
 class TFormAbout final : public QDialog
 {
     Q_OBJECT
 public:
     static void Execute(QWidget *parent = nullptr);
     static TFormAbout *Current();
-
-    static constexpr const char *kWebAddress = "www.vkt-software.example";
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -23,6 +21,6 @@ private:
     Q_DISABLE_COPY_MOVE(TFormAbout)
     void RetranslateUi();
 
-    QLabel *FAddress = nullptr;
+    QLabel *FDetails = nullptr;
     QPushButton *FBtnOk = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "formfirststart.h"
 
 #include "itemstart.h"
+#include "ui/windowplacement.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -50,6 +51,12 @@ TFormFirstStart::TFormFirstStart(TItemStart &answer, QWidget *parent)
     });
     connect(FBtnCancel, &QPushButton::clicked, this, &QDialog::reject);
     RetranslateUi();
+}
+
+void TFormFirstStart::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    CentreOnMainWindow(this);
 }
 
 void TFormFirstStart::changeEvent(QEvent *event)

@@ -28,7 +28,7 @@ bool TFormMainVKT::CloseChildWindowsBeforeDeleting()
 {
     if (MdiArea()->subWindowList().isEmpty())
         return true;
-    if (!AskQuestion(TFormResources::Text("strtxtFormMainVKT_015")))
+    if (!AskDestructiveQuestion(TFormResources::Text("strtxtFormMainVKT_015")))
         return false;
     CloseAllChildren();
     // A child window may refuse to close; its project must then stay.
@@ -59,7 +59,7 @@ void TFormMainVKT::akcDeleteCategoryExecute()
         return;
     if (!CloseChildWindowsBeforeDeleting())
         return;
-    if (!AskQuestion(TFormResources::Text("strtxtFormMainVKT_012").arg(caption)))
+    if (!AskDestructiveQuestion(TFormResources::Text("strtxtFormMainVKT_012").arg(caption)))
         return;
     const TResult removed = TManagerProjects::Instance().RemoveCategory(categoryId);
     if (!removed)
@@ -78,7 +78,7 @@ void TFormMainVKT::AkcDeleteProjectExecute()
     const int categoryId = project->CategoryId;
     if (!CloseChildWindowsBeforeDeleting())
         return;
-    if (!AskQuestion(TFormResources::Text("strtxtFormMainVKT_014").arg(name)))
+    if (!AskDestructiveQuestion(TFormResources::Text("strtxtFormMainVKT_014").arg(name)))
         return;
     const TResult removed = TManagerProjects::Instance().RemoveProject(categoryId, name);
     if (!removed)
@@ -175,14 +175,13 @@ void TFormMainVKT::AkcExportProjectExecute()
                            : QFileDialog::getExistingDirectory(this, TFormResources::Text("strtxtFormMainVKT_008"));
     if (folder.isEmpty())
         return;
-    // These two texts are the same in every language.
     const TResult exported = TManagerProjects::ExportProjects(projects, folder);
     if (exported)
-        ShowInformation(QStringLiteral("Eksport zakończony pomyśnie!"));
+        ShowInformation(tr("Export completed successfully!"));
     else if (projects.empty())
-        ShowError(QStringLiteral("Podczas eksportu wystąpił błąd"));
+        ShowError(tr("An error occurred during the export."));
     else
-        ShowError(QStringLiteral("Podczas eksportu wystąpił błąd") + QStringLiteral("\n\n") +
+        ShowError(tr("An error occurred during the export.") + QStringLiteral("\n\n") +
                   exported.Message());
 }
 

@@ -64,6 +64,13 @@ TFormDeviceConfig::TFormDeviceConfig(QWidget *parent) : QDialog(parent)
     VSTreeConfig->header()->setStretchLastSection(true);
     VSTreeConfig->setColumnWidth(0, 400);
     VSTreeConfig->setAlternatingRowColors(true);
+    LblNoLayout = new QLabel(PaBackGroung);
+    LblNoLayout->setObjectName(QStringLiteral("LblNoLayout"));
+    LblNoLayout->setWordWrap(true);
+    LblNoLayout->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    LblNoLayout->setTextFormat(Qt::PlainText);
+    LblNoLayout->setMargin(16);
+    LblNoLayout->hide();
     paConf = new QWidget(PaBackGroung);
     paConf->setObjectName(QStringLiteral("paConf"));
     paConf->setFixedWidth(ConfPanelWidth);
@@ -72,6 +79,7 @@ TFormDeviceConfig::TFormDeviceConfig(QWidget *parent) : QDialog(parent)
     auto *background = new QHBoxLayout(PaBackGroung);
     background->setContentsMargins(0, 0, 0, 0);
     background->addWidget(VSTreeConfig, 1);
+    background->addWidget(LblNoLayout, 1);
     background->addWidget(paConf);
 
     // The body keeps its place while the background panel is hidden, so the bar stays on top.
@@ -106,6 +114,12 @@ TFormDeviceConfig::TFormDeviceConfig(QWidget *parent) : QDialog(parent)
     TManagerDevSettings &devices = TManagerDevSettings::Instance();
     FLink = new TVkktTrans(devices.Conf(), devices.Info(), this);
     connect(FLink, &TVkktTrans::OwnerNotify, this, &TFormDeviceConfig::Refresh);
+    // A connection refused or a port that cannot be opened ends the attempt at once; the link
+    // goes on retrying on its own.
+    connect(FLink, &TVkktTrans::LinkError, this, [this] {
+        if (!FLink->Online())
+            ShowOffline();
+    });
     connect(FLink, &TVkktTrans::ConfigurationRead, this, [this] { FConfigRead = true; });
     connect(FLink, &TVkktTrans::WriteFailed, this, [this] { FWriteFailed = true; });
     RetranslateUi();
@@ -184,7 +198,7 @@ void TFormDeviceConfig::FormPaint()
     const TItemProgSettings &s = TManagerProgSettings::Instance().Settings();
     // A TCP link needs no COM port name.
     if (s.DeviceIsTcp || !s.DeviceComPort.isEmpty())
-        FLink->Connect(true);
+        StartConnecting(false);
     else
         AkcPortSettingsExecute();
 }
@@ -196,7 +210,21 @@ void TFormDeviceConfig::AkcPortSettingsExecute()
     ShowOffline();
     if (TFormComPortSettings::Execute(this))
         FLink->ApplySerialSettings();
-    FLink->ResumeReconnect();
+    // The user is waiting for the recorder: connect now rather than at the next retry; a
+    // failed attempt is retried every 5000 ms as before.
+    StartConnecting(true);
+}
+
+void TFormDeviceConfig::StartConnecting(bool reconnect)
+{
+    // Connecting drops a connection still open, which reports itself lost on the way: the state
+    // is shown after that.
+    if (!(reconnect ? FLink->ReconnectNow() : FLink->Connect(true))) {
+        ShowOffline();
+        return;
+    }
+    FConnecting = true;
+    ShowInfo(tr("Connecting…"));
 }
 
 void TFormDeviceConfig::akcCreateConfFrameExecute()
@@ -232,6 +260,7 @@ void TFormDeviceConfig::Refresh()
         ShowOffline();
         return;
     }
+    FConnecting = false;
     PaBackGroung->show();
     paInfo->hide();
     SetOnlineActions(true);
@@ -244,6 +273,13 @@ void TFormDeviceConfig::Refresh()
         devices.UpdateTreeTexts();
         FillTree();
     }
+    if (VSTreeConfig->topLevelItemCount() == 0) {
+        ShowNoLayout(version);
+        return;
+    }
+    LblNoLayout->hide();
+    VSTreeConfig->show();
+    paConf->show();
     devices.UpdateTreeTexts();
     UpdateTreeTexts();
 
@@ -261,13 +297,45 @@ void TFormDeviceConfig::Refresh()
 
 void TFormDeviceConfig::ShowOffline()
 {
+    FConnecting = false;
+    ShowInfo(qtTrId("strtxtFormDeviceConfig_001"));
+}
+
+void TFormDeviceConfig::ShowInfo(const QString &text)
+{
     PaBackGroung->hide();
     SetOnlineActions(false);
-    paInfo->setText(qtTrId("strtxtFormDeviceConfig_001"));
+    paInfo->setText(text);
     paInfo->show();
     paInfo->raise();
     CentreInfoPanel();
     TFrameConf::CloseNotice();
+}
+
+void TFormDeviceConfig::ShowNoLayout(int version)
+{
+    // Nothing of the configuration can be read or written, but the user should still learn
+    // which recorder answered.
+    TManagerDevSettings &devices = TManagerDevSettings::Instance();
+    QStringList lines = {tr("The configuration of this recorder cannot be edited: this program "
+                            "knows no configuration layout for firmware version %1.")
+                             .arg(version),
+                         QString()};
+    static const char *const captions[] = {
+        QT_TRID_NOOP("strtxtManagerDevSettings_018"), QT_TRID_NOOP("strtxtManagerDevSettings_019"),
+        QT_TRID_NOOP("strtxtManagerDevSettings_020"), QT_TRID_NOOP("strtxtManagerDevSettings_021"),
+        QT_TRID_NOOP("strtxtManagerDevSettings_022"), QT_TRID_NOOP("strtxtManagerDevSettings_023"),
+        QT_TRID_NOOP("strtxtManagerDevSettings_024")};
+    for (int id = 200; id <= 206; ++id)
+        lines << QStringLiteral("%1: %2").arg(
+            qtTrId(captions[id - 200]),
+            TVKTConfStructure::ValueTextOf(id, devices.Conf(), devices.Info()));
+    LblNoLayout->setText(lines.join(QLatin1Char('\n')));
+    VSTreeConfig->hide();
+    paConf->hide();
+    LblNoLayout->show();
+    for (QAction *action : {akcSaveSettings, akcLoadConfigFromFile, akcSetToDefault})
+        action->setEnabled(false);
 }
 
 void TFormDeviceConfig::SetOnlineActions(bool enabled)
@@ -295,6 +363,9 @@ void TFormDeviceConfig::FillTree()
         }
     }
     VSTreeConfig->expandAll();
+    // Room for the longest caption, with a gap before the values; the user may still resize it.
+    VSTreeConfig->resizeColumnToContents(0);
+    VSTreeConfig->setColumnWidth(0, VSTreeConfig->columnWidth(0) + 24);
 }
 
 void TFormDeviceConfig::UpdateTreeTexts()
@@ -348,7 +419,7 @@ void TFormDeviceConfig::RetranslateUi()
     OpenDialog->setWindowTitle(tr("Select configuration file..."));
     OpenDialog->setNameFilter(filter);
     if (!paInfo->isHidden())
-        paInfo->setText(qtTrId("strtxtFormDeviceConfig_001"));
+        paInfo->setText(FConnecting ? tr("Connecting…") : qtTrId("strtxtFormDeviceConfig_001"));
 }
 
 void TFormDeviceConfig::changeEvent(QEvent *event)

@@ -41,6 +41,8 @@ public:
     QTreeWidget *VSTreeConfig = nullptr;
     QWidget *paConf = nullptr;
     QLabel *paInfo = nullptr;
+    // Shown in place of the tree for a firmware version without a configuration layout.
+    QLabel *LblNoLayout = nullptr;
     QFileDialog *siSaveDialogList = nullptr;
     QFileDialog *OpenDialog = nullptr;
     QAction *AkcPortSettings = nullptr;
@@ -72,6 +74,10 @@ private:
     void CreateFileDialogs();
     void FormPaint();
     void ShowOffline();
+    // Connects at once and shows "Connecting…" until the first pass of replies or a failure.
+    void StartConnecting(bool reconnect);
+    void ShowInfo(const QString &text);
+    void ShowNoLayout(int version);
     void SetOnlineActions(bool enabled);
     void FillTree();
     void UpdateTreeTexts();
@@ -87,6 +93,7 @@ private:
     int FCurrentFrameId = 100;
     bool FFirstPaint = true;
     bool FNoSerialPort = false;
+    bool FConnecting = false;
     // Set by the link's signals, taken at the next refresh after a polling pass.
     bool FConfigRead = false;
     bool FWriteFailed = false;

@@ -43,7 +43,7 @@ void TFormDeviceConfig::akcLoadConfigFromFileExecute()
 
 void TFormDeviceConfig::akcSetToDefaultExecute()
 {
-    if (!AskQuestion(qtTrId("strtxtFormDeviceConfig_003")))
+    if (!AskDestructiveQuestion(qtTrId("strtxtFormDeviceConfig_003")))
         return;
     FLink->StopPolling();
     TManagerDevSettings::Instance().ResetDefaults();
@@ -52,7 +52,7 @@ void TFormDeviceConfig::akcSetToDefaultExecute()
 
 void TFormDeviceConfig::actSetToDefaultNetExecute()
 {
-    if (!AskQuestion(qtTrId("strtxtFormDeviceConfig_003")))
+    if (!AskDestructiveQuestion(qtTrId("strtxtFormDeviceConfig_003")))
         return;
     FLink->StopPolling();
     TManagerDevSettings::Instance().ResetNetworkDefaults();

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStyle>
 #include <QVBoxLayout>
 
 TFormSetOutput::TFormSetOutput(QWidget *owner, int nodeId, TValueList &list, TVKTConf &conf)
@@ -20,6 +21,7 @@ TFormSetOutput::TFormSetOutput(QWidget *owner, int nodeId, TValueList &list, TVK
     PaHead->setFrameShape(QFrame::Panel);
     PaHead->setFrameShadow(QFrame::Raised);
     PaHead->setAlignment(Qt::AlignCenter);
+    PaHead->setWordWrap(true);
     PaHead->setMinimumHeight(30);
     QFont bold = PaHead->font();
     bold.setBold(true);
@@ -51,7 +53,11 @@ TFormSetOutput::TFormSetOutput(QWidget *owner, int nodeId, TValueList &list, TVK
     layout->addWidget(PaHead);
     layout->addWidget(CheckListBox, 1);
     layout->addLayout(buttons);
-    resize(460, 420);
+    // Wide enough for the longest event name, with the check box and a scroll bar beside it.
+    const int listWidth = CheckListBox->sizeHintForColumn(0) + 2 * CheckListBox->frameWidth() +
+                          style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 8;
+    const QMargins margins = layout->contentsMargins();
+    resize(qMax(460, listWidth + margins.left() + margins.right()), 420);
     RetranslateUi();
 }
 

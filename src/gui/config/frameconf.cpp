@@ -62,6 +62,10 @@ TFrameConf::TFrameConf(QWidget *parent, TVkktTrans &link, TVKTConf &conf, int no
 
     GroupBoxButton = new QGroupBox(this);
     GroupBoxButton->setObjectName(QStringLiteral("GroupBoxButton"));
+    LblCaption = new QLabel(GroupBoxButton);
+    LblCaption->setObjectName(QStringLiteral("LblCaption"));
+    LblCaption->setWordWrap(true);
+    LblCaption->setFont(bold);
     btnOk = new QPushButton(GroupBoxButton);
     btnOk->setObjectName(QStringLiteral("btnOk"));
     RichEdtInfo = new QTextEdit(this);
@@ -80,6 +84,7 @@ TFrameConf::TFrameConf(QWidget *parent, TVkktTrans &link, TVKTConf &conf, int no
 
     auto *box = new QVBoxLayout(GroupBoxButton);
     box->setContentsMargins(EditorLeft, 10, 10, 10);
+    box->addWidget(LblCaption);
     if (FEditor) {
         FEditor->setParent(GroupBoxButton);
         FEditor->setFixedWidth(EditorWidth);
@@ -230,7 +235,7 @@ void TFrameConf::akcOkExecute()
     }
     if (!result.Ok()) {
         const QString message =
-            TConfParameters::ErrorText(result.Error, GroupBoxButton->title().trimmed());
+            TConfParameters::ErrorText(result.Error, LblCaption->text());
         if (result.Error == TConfParameters::TError::TooManyBytes)
             ShowWarning(message);
         else
@@ -292,9 +297,7 @@ void TFrameConf::CloseNotice()
 void TFrameConf::RetranslateUi()
 {
     PaHead->setText(TConfParameters::EditorGroupText(FNodeId));
-    const QString caption = TConfParameters::EditorCaptionText(FNodeId);
-    GroupBoxButton->setTitle(caption.isEmpty() ? QString() : QStringLiteral(" %1 ").arg(caption));
-    GroupBoxButton->setToolTip(caption);
+    LblCaption->setText(TConfParameters::EditorCaptionText(FNodeId));
     RichEdtInfo->setPlainText(TConfParameters::HelpLines(FNodeId).join(QLatin1Char('\n')));
     akcOk->setText(tr("OK"));
     akcOk->setToolTip(tr("Save"));

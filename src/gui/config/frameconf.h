@@ -32,6 +32,8 @@ public:
     static void CloseNotice();
 
     QLabel *PaHead = nullptr;
+    // The parameter's name and unit; a label rather than the group box title, so that it wraps.
+    QLabel *LblCaption = nullptr;
     QGroupBox *GroupBoxButton = nullptr;
     QPushButton *btnOk = nullptr;
     QTextEdit *RichEdtInfo = nullptr;

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 namespace {
@@ -52,7 +53,9 @@ TFormAddProject::TFormAddProject(TItemProject &project, TForm form, QWidget *par
     edtName->setObjectName(QStringLiteral("edtName"));
     btnAddCategory = new QPushButton(this);
     btnAddCategory->setObjectName(QStringLiteral("btnAddCategory"));
-    btnAddCategory->setShortcut(QKeySequence(Qt::Key_F1));
+    // A shortcut of the dialog, not of the button: setting the button's text would clear it.
+    auto *addCategoryKey = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    connect(addCategoryKey, &QShortcut::activated, btnAddCategory, &QPushButton::click);
     btnOk = new QPushButton(this);
     btnOk->setObjectName(QStringLiteral("btnOk"));
     btnCancel = new QPushButton(this);

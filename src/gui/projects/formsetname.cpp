@@ -96,16 +96,15 @@ void TFormSetName::changeEvent(QEvent *event)
 
 void TFormSetName::RetranslateUi()
 {
-    // The captions are the same in every language.
     switch (FMode) {
     case TMode::AddCondition:
-        setWindowTitle(QStringLiteral("Dodaj warunek"));
+        setWindowTitle(tr("Add condition"));
         break;
     case TMode::RenameCondition:
-        setWindowTitle(QStringLiteral("Zmień nazwę wrunku"));
+        setWindowTitle(tr("Rename condition"));
         break;
     case TMode::AddCategory:
-        setWindowTitle(QStringLiteral("Dodaj kategorię"));
+        setWindowTitle(tr("Add category"));
         break;
     }
     FLabel->setText(tr("Name"));
@@ -113,6 +112,11 @@ void TFormSetName::RetranslateUi()
     AkcOkCategory->setText(tr("OK"));
     btnOk->setText(FMode == TMode::AddCategory ? AkcOkCategory->text() : AkcOkCondition->text());
     btnCancel->setText(tr("Cancel"));
+}
+
+QString TFormSetName::CategoryErrorText()
+{
+    return tr("An error occurred while adding the category (E0_CAT).");
 }
 
 void TFormSetName::AkcOkConditionExecute()
@@ -143,7 +147,7 @@ void TFormSetName::AkcOkCategoryExecute()
     }
     const QString path = manager.CreateCategoryFolder(name);
     if (path.isEmpty()) {
-        ShowError(QStringLiteral("Podczas dodawania kategori wystąpił błąd E0_CAT"));
+        ShowError(CategoryErrorText());
     } else {
         auto category = std::make_unique<TItemDirectoryProjet>();
         category->Name = name;

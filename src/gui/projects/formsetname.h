@@ -22,6 +22,8 @@ public:
     static std::optional<QString> Execute(TMode mode, const QString &name = QString(),
                                           QWidget *parent = nullptr);
     static TFormSetName *Current();
+    // The error shown when a category's folder cannot be made.
+    static QString CategoryErrorText();
 
     QLineEdit *edtName = nullptr;
     QPushButton *btnOk = nullptr;

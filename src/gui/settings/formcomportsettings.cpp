@@ -26,8 +26,7 @@ TFormComPortSettings::TFormComPortSettings(QWidget *parent)
     cmbDevBStopBits = new QComboBox(this);
     FillValueCombo(cmbDevBBaudRate, FWorking->BaudRates);
     FillValueCombo(cmbDevBStopBits, FWorking->StopBitsList);
-    // Polish in every language.
-    chbIsTcp = new QCheckBox(QStringLiteral("Połączenie TCP"), this);
+    chbIsTcp = new QCheckBox(this);
     edtAddress = new QLineEdit(this);
     sePort = new QSpinBox(this);
     sePort->setRange(1, 65535);
@@ -109,6 +108,8 @@ void TFormComPortSettings::ApplyTcpRule()
 
 void TFormComPortSettings::akcOkExecute()
 {
+    if (chbIsTcp->isChecked() && !AcceptAddressField(edtAddress, tr("IP Address")))
+        return;
     TManagerProgSettings &manager = TManagerProgSettings::Instance();
     TItemProgSettings &s = manager.Settings();
     s.DeviceComPort = CmbCOMPort->currentText();
@@ -138,6 +139,7 @@ void TFormComPortSettings::RetranslateUi()
     FLblStop->setText(tr("Stop bits"));
     FLblAddress->setText(tr("IP Address"));
     FLblTcpPort->setText(tr("TCP Port"));
+    chbIsTcp->setText(tr("TCP connection"));
     btnOk->setText(tr("Ok"));
     btnCancel->setText(tr("Cancel"));
 }

@@ -6,6 +6,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
+#include <QLabel>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -19,46 +21,45 @@ TFormSoftSettings::TFormSoftSettings(QWidget *parent)
     : QDialog(parent), FWorking(std::make_unique<TItemProgSettings>())
 {
     setObjectName(QStringLiteral("FormSoftSettings"));
-    setWindowTitle(QStringLiteral("Konfiguracja programu"));
     FWorking->Assign(TManagerProgSettings::Instance().Settings());
 
-    auto *tabs = new QTabWidget(this);
-    auto *page = new QWidget(tabs);
-    tabs->addTab(page, QStringLiteral("Konfiguracja dodatkowych portów"));
+    FTabs = new QTabWidget(this);
+    auto *page = new QWidget(FTabs);
+    FTabs->addTab(page, QString());
 
-    auto *network = new QGroupBox(QStringLiteral(" Network Settings "), page);
-    chbDevBIsTCP = new QCheckBox(QStringLiteral("Połączenie TCP"), network);
-    edtDevBIpAddress = new QLineEdit(network);
-    seDevBIpPort = new QSpinBox(network);
+    FNetwork = new QGroupBox(page);
+    chbDevBIsTCP = new QCheckBox(FNetwork);
+    edtDevBIpAddress = new QLineEdit(FNetwork);
+    seDevBIpPort = new QSpinBox(FNetwork);
     seDevBIpPort->setRange(1, 65535);
-    auto *networkForm = new QFormLayout(network);
-    networkForm->addRow(chbDevBIsTCP);
-    networkForm->addRow(QStringLiteral("IP Address"), edtDevBIpAddress);
-    networkForm->addRow(QStringLiteral("TCP Port"), seDevBIpPort);
+    FNetworkForm = new QFormLayout(FNetwork);
+    FNetworkForm->addRow(chbDevBIsTCP);
+    FNetworkForm->addRow(new QLabel(FNetwork), edtDevBIpAddress);
+    FNetworkForm->addRow(new QLabel(FNetwork), seDevBIpPort);
 
-    auto *com = new QGroupBox(QStringLiteral(" Com Port Settings "), page);
-    CmbDevBComPort = new QComboBox(com);
-    cmbDevBBaudRate = new QComboBox(com);
-    cmbDevBStopBits = new QComboBox(com);
-    auto *comForm = new QFormLayout(com);
-    comForm->addRow(QStringLiteral("Port:"), CmbDevBComPort);
-    comForm->addRow(QStringLiteral("Baudrate"), cmbDevBBaudRate);
-    comForm->addRow(QStringLiteral("Stop Bits"), cmbDevBStopBits);
+    FCom = new QGroupBox(page);
+    CmbDevBComPort = new QComboBox(FCom);
+    cmbDevBBaudRate = new QComboBox(FCom);
+    cmbDevBStopBits = new QComboBox(FCom);
+    FComForm = new QFormLayout(FCom);
+    FComForm->addRow(new QLabel(FCom), CmbDevBComPort);
+    FComForm->addRow(new QLabel(FCom), cmbDevBBaudRate);
+    FComForm->addRow(new QLabel(FCom), cmbDevBStopBits);
 
     auto *pageLayout = new QVBoxLayout(page);
-    pageLayout->addWidget(network);
-    pageLayout->addWidget(com);
+    pageLayout->addWidget(FNetwork);
+    pageLayout->addWidget(FCom);
     pageLayout->addStretch();
 
-    btnOk = new QPushButton(QStringLiteral("Ok"), this);
-    btnCancel = new QPushButton(QStringLiteral("Anuluj"), this);
+    btnOk = new QPushButton(this);
+    btnCancel = new QPushButton(this);
     btnOk->setDefault(true);
     auto *buttons = new QHBoxLayout();
     buttons->addStretch();
     buttons->addWidget(btnOk);
     buttons->addWidget(btnCancel);
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(tabs);
+    layout->addWidget(FTabs);
     layout->addLayout(buttons);
 
     FillValueCombo(cmbDevBBaudRate, FWorking->BaudRates);
@@ -76,7 +77,31 @@ TFormSoftSettings::TFormSoftSettings(QWidget *parent)
     connect(btnOk, &QPushButton::clicked, this, &TFormSoftSettings::actOkExecute);
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
     ApplyTcpRule();
+    RetranslateUi();
     setMinimumWidth(380);
+}
+
+void TFormSoftSettings::RetranslateUi()
+{
+    setWindowTitle(tr("Program configuration"));
+    FTabs->setTabText(0, tr("Additional ports configuration"));
+    FNetwork->setTitle(tr(" Network Settings "));
+    chbDevBIsTCP->setText(tr("TCP connection"));
+    qobject_cast<QLabel *>(FNetworkForm->labelForField(edtDevBIpAddress))->setText(tr("IP Address"));
+    qobject_cast<QLabel *>(FNetworkForm->labelForField(seDevBIpPort))->setText(tr("TCP Port"));
+    FCom->setTitle(tr(" Com Port Settings "));
+    qobject_cast<QLabel *>(FComForm->labelForField(CmbDevBComPort))->setText(tr("Port:"));
+    qobject_cast<QLabel *>(FComForm->labelForField(cmbDevBBaudRate))->setText(tr("Baudrate"));
+    qobject_cast<QLabel *>(FComForm->labelForField(cmbDevBStopBits))->setText(tr("Stop Bits"));
+    btnOk->setText(tr("Ok"));
+    btnCancel->setText(tr("Cancel"));
+}
+
+void TFormSoftSettings::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        RetranslateUi();
+    QDialog::changeEvent(event);
 }
 
 TFormSoftSettings::~TFormSoftSettings()
@@ -115,6 +140,8 @@ void TFormSoftSettings::ApplyTcpRule()
 
 void TFormSoftSettings::actOkExecute()
 {
+    if (chbDevBIsTCP->isChecked() && !AcceptAddressField(edtDevBIpAddress, tr("IP Address")))
+        return;
     TManagerProgSettings &manager = TManagerProgSettings::Instance();
     manager.Settings().Assign(*FWorking);
     const TResult saved = manager.SaveSettings();

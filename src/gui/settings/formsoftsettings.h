@@ -9,10 +9,12 @@ class QComboBox;
 class QLineEdit;
 class QPushButton;
 class QSpinBox;
+class QFormLayout;
+class QGroupBox;
+class QTabWidget;
 class TItemProgSettings;
 
-// The device B link's settings. Edits a working copy that OK assigns back and saves. Its texts
-// are the same in every language.
+// The device B link's settings. Edits a working copy that OK assigns back and saves.
 class TFormSoftSettings final : public QDialog
 {
     Q_OBJECT
@@ -37,8 +39,17 @@ public:
 public slots:
     void actOkExecute();
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
     void ApplyTcpRule();
+    void RetranslateUi();
 
     std::unique_ptr<TItemProgSettings> FWorking;
+    QTabWidget *FTabs = nullptr;
+    QGroupBox *FNetwork = nullptr;
+    QGroupBox *FCom = nullptr;
+    QFormLayout *FNetworkForm = nullptr;
+    QFormLayout *FComForm = nullptr;
 };

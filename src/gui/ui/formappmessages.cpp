@@ -77,10 +77,11 @@ TKindInfo kindInfo(TFormAppMessages::TKind kind)
 }
 } // namespace
 
-TFormAppMessages::TFormAppMessages(TKind kind, const QString &text, QWidget *parent)
+TFormAppMessages::TFormAppMessages(TKind kind, const QString &text, QWidget *parent,
+                                   bool destructive)
     : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint
                           | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
-      FKind(kind)
+      FKind(kind), FDestructive(destructive && kind == TKind::Question)
 {
     setObjectName(QStringLiteral("FormAppMessages"));
     setModal(true);
@@ -188,7 +189,7 @@ void TFormAppMessages::ArrangeButtons()
     }
     FAkcYes->setEnabled(question);
     FAkcNo->setEnabled(question);
-    QPushButton *preferred = question ? FBtnYes : FBtnOk;
+    QPushButton *preferred = !question ? FBtnOk : FDestructive ? FBtnNo : FBtnYes;
     preferred->setDefault(true);
     preferred->setFocus();
 }
@@ -214,11 +215,11 @@ void TFormAppMessages::showEvent(QShowEvent *event)
     CentreOnMainWindow(this);
 }
 
-bool TFormAppMessages::Execute(TKind kind, const QString &text)
+bool TFormAppMessages::Execute(TKind kind, const QString &text, bool destructive)
 {
     if (testHook())
         return testHook()(kind, text) && kind == TKind::Question;
-    QPointer<TFormAppMessages> dialog = new TFormAppMessages(kind, text, DialogParent());
+    QPointer<TFormAppMessages> dialog = new TFormAppMessages(kind, text, DialogParent(), destructive);
     const int result = dialog->exec();
     delete dialog;
     QCoreApplication::processEvents();
@@ -245,6 +246,11 @@ void ShowInformation(const QString &text)
 bool AskQuestion(const QString &text)
 {
     return TFormAppMessages::Execute(TFormAppMessages::TKind::Question, text);
+}
+
+bool AskDestructiveQuestion(const QString &text)
+{
+    return TFormAppMessages::Execute(TFormAppMessages::TKind::Question, text, true);
 }
 
 void ShowWarning(const QString &text)

@@ -19,14 +19,16 @@ public:
     // Results: Ok, Yes and No from the buttons, Cancel from Escape; Rejected from the close box.
     enum TResult { ResultOk = 1, ResultCancel = 2, ResultYes = 6, ResultNo = 7 };
 
-    TFormAppMessages(TKind kind, const QString &text, QWidget *parent = nullptr);
+    // A destructive question has "No" as its default button, so that Enter does not destroy.
+    TFormAppMessages(TKind kind, const QString &text, QWidget *parent = nullptr,
+                     bool destructive = false);
     Q_DISABLE_COPY_MOVE(TFormAppMessages)
 
     TKind Kind() const { return FKind; }
     QString Text() const;
 
     // Creates the dialog, shows it modally and returns true when the answer is Yes.
-    static bool Execute(TKind kind, const QString &text);
+    static bool Execute(TKind kind, const QString &text, bool destructive = false);
 
     // Tests only: while set, Execute shows no dialog and returns the hook's answer (the answer
     // counts for questions only). Returns the hook that was set before.
@@ -42,6 +44,7 @@ private:
     void ArrangeButtons();
 
     TKind FKind;
+    bool FDestructive = false;
     QString FText;
     QLabel *FLblText = nullptr;
     QPushButton *FBtnYes = nullptr;
@@ -57,4 +60,6 @@ private:
 void ShowError(const QString &text);
 void ShowInformation(const QString &text);
 bool AskQuestion(const QString &text);
+// A question whose "Yes" removes or overwrites something: "No" is the default answer.
+bool AskDestructiveQuestion(const QString &text);
 void ShowWarning(const QString &text);
