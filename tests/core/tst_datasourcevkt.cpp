@@ -60,6 +60,7 @@ private slots:
     void cleanup() { QLocale::setDefault(QLocale::c()); }
     void columnLayout_data();
     void columnLayout();
+    void datesAndTimesOfNeighbouringRows();
     void weighingRecordsGetOneInfoColumn();
     void shortFrameShowsQuestionMarksThenEmptyCells();
     void typedValuesForExport();
@@ -123,6 +124,30 @@ void TestDataSourceVkt::columnLayout()
     QCOMPARE(model->ValueColumnNames(),
              conditions ? QStringList({"Mass", "Unit"}) : QStringList());
     QCOMPARE(model->rowCount(), 1);
+}
+
+// Rows of one day, across midnight and back to an earlier day, in any order they are asked for.
+void TestDataSourceVkt::datesAndTimesOfNeighbouringRows()
+{
+    TItemProject project;
+    project.LpFromVkt = false;
+    TRecordList records(4);
+    const QList<QDateTime> stamps{QDateTime(QDate(2024, 5, 19), QTime(23, 59, 59)),
+                                  QDateTime(QDate(2024, 5, 20), QTime(0, 0, 0)),
+                                  QDateTime(QDate(2024, 5, 20), QTime(10, 5, 1)),
+                                  QDateTime(QDate(2024, 5, 19), QTime(7, 8, 9))};
+    for (int i = 0; i < 4; ++i)
+        records[size_t(i)].TimeStamp = stamps[i];
+    const auto model = modelOf(project, std::move(records));
+    const QList<QStringList> expected{{"19.05.24", "23:59:59"},
+                                      {"20.05.24", "00:00:00"},
+                                      {"20.05.24", "10:05:01"},
+                                      {"19.05.24", "07:08:09"}};
+    for (const int row : {0, 1, 2, 3, 2, 0, 3})
+        QCOMPARE(rowTexts(*model, row).mid(0, 2), expected[row]);
+    model->SetIsoDateTime(true);
+    QCOMPARE(rowTexts(*model, 3).mid(0, 2), QStringList({"2024-05-19", "07:08:09"}));
+    QCOMPARE(rowTexts(*model, 1).mid(0, 2), QStringList({"2024-05-20", "00:00:00"}));
 }
 
 void TestDataSourceVkt::weighingRecordsGetOneInfoColumn()

@@ -3,6 +3,8 @@
 #include "projects/itemcondition.h"
 #include "projects/itemproject.h"
 
+#include <algorithm>
+
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -61,6 +63,9 @@ private slots:
     void readsLayouts_data();
     void readsLayouts();
     void mergesIntoARecordAlreadyInTheList();
+    void readsAFileLargerThanItsReadBlock();
+    void hasMassRecords_data();
+    void hasMassRecords();
     void impossibleDateNamesTheFileAndKeepsWhatWasRead();
     void missingFileIsNothing();
     void unreadableFileIsNamed();
@@ -68,6 +73,8 @@ private slots:
     void decodesConditions_data();
     void decodesConditions();
     void decodePartAddsInfoForWeighingRecords();
+    void decodePartGivesEachRecordItsOwnTexts_data();
+    void decodePartGivesEachRecordItsOwnTexts();
     void dataFilesOfAFolder();
 };
 
@@ -140,6 +147,21 @@ void TestUseVktFile::readsLayouts()
     QCOMPARE(got, expected);
     for (size_t i = 0; i < records.size(); ++i)
         QCOMPARE(records[i].ListIndex, qint32(i));
+
+    // The frames-only reading gives the same records without their file bytes.
+    TRecordList frames;
+    QVERIFY(TUseVKTFile::ReadFrames(path, frames).Ok());
+    QCOMPARE(frames.size(), records.size());
+    for (size_t i = 0; i < records.size(); ++i) {
+        QVERIFY(frames[i].RecordBytes.isEmpty());
+        QCOMPARE(frames[i].FrameBytes, records[i].FrameBytes);
+        QCOMPARE(frames[i].Number, records[i].Number);
+        QCOMPARE(frames[i].TimeStamp, records[i].TimeStamp);
+        QCOMPARE(frames[i].RecordFlag, records[i].RecordFlag);
+        QCOMPARE(frames[i].MassValue, records[i].MassValue);
+        QCOMPARE(frames[i].MassState, records[i].MassState);
+        QCOMPARE(frames[i].ListIndex, records[i].ListIndex);
+    }
 }
 
 void TestUseVktFile::mergesIntoARecordAlreadyInTheList()
@@ -154,6 +176,70 @@ void TestUseVktFile::mergesIntoARecordAlreadyInTheList()
     QCOMPARE(records[0].Number, 7);
     QCOMPARE(records[0].FrameBytes, QByteArray("OK"));
     QCOMPARE(records[0].TimeStamp, at(10, 0, 0));
+}
+
+// Records of every payload length up to 3000 bytes and a 65535-byte one: several read blocks,
+// records cut by their edges, each frame exactly as written.
+void TestUseVktFile::readsAFileLargerThanItsReadBlock()
+{
+    QByteArray file;
+    QList<QByteArray> frames;
+    for (int n = 0; n < 3000; n += 7) {
+        frames << QByteArray(n, char('a' + n % 26));
+    }
+    frames << QByteArray(65535, 'z') << QByteArray("end");
+    for (int i = 0; i < frames.size(); ++i) {
+        const QByteArray &f = frames[i];
+        QByteArray r = QByteArray::fromHex("000000 02 00000000");
+        r += char(i & 0xFF);
+        r += char(i >> 8);
+        r += QByteArray::fromHex("0000 E807 05 13 07 08 09");
+        r += char(f.size() & 0xFF);
+        r += char(f.size() >> 8);
+        for (const char c : f)
+            r += char(c ^ 0x5A);
+        r += QByteArray::fromHex("FFFFFFFF");
+        file += r;
+    }
+    QVERIFY(file.size() > 600 * 1024);
+    QTemporaryDir dir;
+    const QString path = writeFile(dir, QStringLiteral("big.vkt"), file);
+    TRecordList records;
+    QVERIFY(TUseVKTFile::ReadFile(path, records).Ok());
+    QCOMPARE(records.size(), size_t(frames.size()));
+    for (int i = 0; i < frames.size(); ++i) {
+        QCOMPARE(records[size_t(i)].Number, i);
+        QCOMPARE(records[size_t(i)].FrameBytes, frames[i]);
+        QCOMPARE(records[size_t(i)].RecordBytes.size(), 21 + frames[i].size());
+    }
+}
+
+void TestUseVktFile::hasMassRecords_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<bool>("expected");
+    QTest::newRow("a weighing pair") << bytes({kKind2, kMass7, kFrame7}) << true;
+    QTest::newRow("flag 1 carrying a frame") << bytes({kFlag1Abc}) << true;
+    QTest::newRow("frames only") << bytes({kKind2, kFrame9, kKind2}) << false;
+    QTest::newRow("mass record cut short") << bytes({kKind2, kMass7}).chopped(1) << false;
+    QTest::newRow("mass record behind an impossible date") << bytes({kBadDate, kMass7}) << false;
+    QTest::newRow("empty file") << QByteArray() << false;
+}
+
+// Whether reading the file gives a record flagged 1, the "Info" column's condition.
+void TestUseVktFile::hasMassRecords()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(bool, expected);
+    QTemporaryDir dir;
+    const QString path = writeFile(dir, QStringLiteral("a.vkt"), file);
+    QCOMPARE(TUseVKTFile::HasMassRecords(path), expected);
+    TRecordList records;
+    (void)TUseVKTFile::ReadFile(path, records);
+    QCOMPARE(std::any_of(records.begin(), records.end(),
+                         [](const TItemVKKT &r) { return r.RecordFlag == 1; }),
+             expected);
+    QVERIFY(!TUseVKTFile::HasMassRecords(dir.filePath(QStringLiteral("none.vkt"))));
 }
 
 void TestUseVktFile::impossibleDateNamesTheFileAndKeepsWhatWasRead()
@@ -289,6 +375,35 @@ void TestUseVktFile::decodePartAddsInfoForWeighingRecords()
     TRecordList plain(1);
     QVERIFY(!TManagerDataVKT::DecodePart(project, plain));
     QCOMPARE(TManagerDataVKT::InfoText(2), QStringLiteral("Max"));
+}
+
+// A part is decoded record after record, a record sharing the texts of the one before it where
+// their bytes agree: every record must read as if decoded alone.
+void TestUseVktFile::decodePartGivesEachRecordItsOwnTexts_data()
+{
+    QTest::addColumn<QList<QByteArray>>("frames");
+    QTest::newRow("alike frames") << QList<QByteArray>{"ST,GS,12.5kg", "ST,GS,12.5kg", "ST,GS,12.6kg"};
+    QTest::newRow("a short frame between long ones")
+        << QList<QByteArray>{"ST,GS,12.5kg", "ST", "ST,GS,12.5kg", "ST,G"};
+    // "to the end" ranges change with the length even where the first bytes agree.
+    QTest::newRow("growing frames") << QList<QByteArray>{"ST,GS", "ST,GS,1", "ST,GS,12", "ST,GS,12"};
+    QTest::newRow("empty frames") << QList<QByteArray>{"", "ST,GS,12.5kg", "", ""};
+}
+
+void TestUseVktFile::decodePartGivesEachRecordItsOwnTexts()
+{
+    QFETCH(QList<QByteArray>, frames);
+    TItemProject project;
+    // State 0-1, a range past the short frames that stops decoding, an empty range, the tail in
+    // hexadecimal, the state again after the stop.
+    project.Conditions = conditionsOf({{0, 1, 0}, {3, 6, 0}, {5, 4, 0}, {6, 0, 1}, {0, 1, 0}});
+    TRecordList records(size_t(frames.size()));
+    for (qsizetype i = 0; i < frames.size(); ++i)
+        records[size_t(i)].FrameBytes = frames[i];
+    TManagerDataVKT::DecodePart(project, records);
+    for (qsizetype i = 0; i < frames.size(); ++i)
+        QCOMPARE(records[size_t(i)].Values,
+                 TUseVKTFile::DecodeRecord(frames[i], project.Conditions));
 }
 
 void TestUseVktFile::dataFilesOfAFolder()

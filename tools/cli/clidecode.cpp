@@ -8,6 +8,8 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace {
 // The data files named on the command line, in order: a folder as "Open" reads it, a file as it
 // is. Paths that give no file are reported and make the command fail.
@@ -39,14 +41,9 @@ bool needsInfoColumn(const TItemProject &project, const QStringList &files)
 {
     if (project.Conditions.empty())
         return false;
-    for (const QString &file : files) {
-        TRecordList records;
-        (void)TManagerDataVKT::Instance().ReadFile(file, records);
-        for (const TItemVKKT &r : records)
-            if (r.RecordFlag == 1)
-                return true;
-    }
-    return false;
+    // Told from the record headers, so the files are not decoded twice.
+    return std::any_of(files.begin(), files.end(),
+                       [](const QString &file) { return TUseVKTFile::HasMassRecords(file); });
 }
 } // namespace
 

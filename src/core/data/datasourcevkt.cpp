@@ -138,14 +138,33 @@ QString TDataSourceVKT::CellText(int row, int column) const
     switch (FKinds[size_t(column)]) {
     case TColumnKind::Number:
         return QString::number(record.Number);
-    case TColumnKind::Date:
-        return record.TimeStamp.isValid()
-                   ? FLocale.toString(record.TimeStamp.date(), FDateFormat)
-                   : QString();
-    case TColumnKind::Time:
-        return record.TimeStamp.isValid()
-                   ? FLocale.toString(record.TimeStamp.time(), FTimeFormat)
-                   : QString();
+    case TColumnKind::Date: {
+        if (!record.TimeStamp.isValid())
+            return QString();
+        const QDate date = record.TimeStamp.date();
+        if (date != FLastDate) {
+            FLastDateText = FLocale.toString(date, FDateFormat);
+            FLastDate = date;
+        }
+        return FLastDateText;
+    }
+    case TColumnKind::Time: {
+        if (!record.TimeStamp.isValid())
+            return QString();
+        const QTime time = record.TimeStamp.time();
+        if (!FPlainTime)
+            return FLocale.toString(time, FTimeFormat);
+        QString text(8, Qt::Uninitialized);
+        QChar *p = text.data();
+        const int parts[3] = {time.hour(), time.minute(), time.second()};
+        for (int i = 0; i < 3; ++i) {
+            p[3 * i] = QLatin1Char(char('0' + parts[i] / 10));
+            p[3 * i + 1] = QLatin1Char(char('0' + parts[i] % 10));
+            if (i < 2)
+                p[3 * i + 2] = QLatin1Char(':');
+        }
+        return text;
+    }
     case TColumnKind::FrameHex:
         return record.FrameHex();
     case TColumnKind::Condition:
@@ -164,6 +183,10 @@ void TDataSourceVKT::SetIsoDateTime(bool iso)
     const QLocale &locale = FLocale;
     FDateFormat = iso ? QStringLiteral("yyyy-MM-dd") : locale.dateFormat(QLocale::ShortFormat);
     FTimeFormat = iso ? QStringLiteral("HH:mm:ss") : timeFormatWithoutZone(locale.timeFormat(QLocale::LongFormat));
+    FPlainTime = FTimeFormat == QLatin1String("HH:mm:ss") &&
+                 locale.zeroDigit() == QLatin1String("0");
+    FLastDate = QDate();
+    FLastDateText.clear();
     if (rowCount() > 0)
         emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
 }

@@ -69,4 +69,9 @@ private:
     QLocale FLocale; // the locale when the model was made (or set to ISO)
     QString FDateFormat;
     QString FTimeFormat;
+    // "HH:mm:ss" in ASCII digits: written without the locale's format parser.
+    bool FPlainTime = false;
+    // Neighbouring rows mostly share their day: the last date's text is kept.
+    mutable QDate FLastDate;
+    mutable QString FLastDateText;
 };

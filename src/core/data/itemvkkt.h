@@ -24,12 +24,13 @@ public:
     qint32 Number = 0;
     // Index in the recorder's memory (device B download only).
     qint32 RecordIndex = 0;
+    // Value and state (0 normal, 1 stable, 2 maximum) carried by a mass record. (The small
+    // fields sit together: a million records are 8 bytes a record lighter without the padding.)
+    float MassValue = 0.0f;
     // When the recorder stored the record, whole seconds.
     QDateTime TimeStamp;
     // Flag byte of a weighing recorder's record; 0 otherwise.
     quint8 RecordFlag = 0;
-    // Value and state (0 normal, 1 stable, 2 maximum) carried by a mass record.
-    float MassValue = 0.0f;
     quint8 MassState = 0;
     // Decoded texts: one per project condition in order, then the "Info" text of a weighing
     // record. Empty until the record is decoded by a project.

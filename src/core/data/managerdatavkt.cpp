@@ -32,6 +32,11 @@ TResult TManagerDataVKT::ReadFile(const QString &path, TRecordList &records) con
     return FUseVKTFile.ReadFile(path, records);
 }
 
+TResult TManagerDataVKT::ReadFrames(const QString &path, TRecordList &records) const
+{
+    return FUseVKTFile.ReadFrames(path, records);
+}
+
 QStringList TManagerDataVKT::DecodeRecord(
     const QByteArray &frame, const std::vector<std::unique_ptr<TItemCondition>> &conditions) const
 {
@@ -78,12 +83,15 @@ bool TManagerDataVKT::DecodePart(const TItemProject &project, TRecordList &recor
 {
     const bool hasConditions = !project.Conditions.empty();
     bool info = false;
+    const TItemVKKT *previous = nullptr;
     for (TItemVKKT &record : records) {
         if (!hasConditions) {
             record.Values.clear();
             continue;
         }
-        record.Values = TUseVKTFile::DecodeRecord(record.FrameBytes, project.Conditions);
+        record.Values = TUseVKTFile::DecodeRecord(record.FrameBytes, project.Conditions, previous,
+                                                  record.RecordFlag == 1 ? 1 : 0);
+        previous = &record;
         if (record.RecordFlag == 1) {
             record.Values.append(InfoText(record.MassState));
             info = true;

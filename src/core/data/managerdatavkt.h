@@ -18,6 +18,8 @@ public:
     static void ReleaseInstance();
 
     TResult ReadFile(const QString &path, TRecordList &records) const;
+    // As ReadFile, without the records' RecordBytes.
+    TResult ReadFrames(const QString &path, TRecordList &records) const;
     QStringList DecodeRecord(const QByteArray &frame,
                              const std::vector<std::unique_ptr<TItemCondition>> &conditions) const;
 

@@ -1,5 +1,7 @@
 #include "tablewriter.h"
 
+#include "data/datasourcevkt.h"
+
 #include <QAbstractItemModel>
 #include <QCoreApplication>
 #include <QDate>
@@ -25,20 +27,38 @@ constexpr qsizetype kMaxCellText = 32767;
 constexpr qsizetype kFlushAt = 1 << 16;
 constexpr double kMaxColumnWidth = 60;
 
-QString textForTxt(QString cell)
+// Appends the cell as UTF-8. CSV: between double quotes, a quote inside doubled. TXT: unquoted,
+// so a line break inside a cell would cut its row in two: it becomes a blank.
+void appendCell(QByteArray &out, const QString &cell, bool csv)
 {
-    // Cells are not quoted in a text file: a line break inside one would cut its row in two.
-    for (QChar &c : cell)
-        if (c == QLatin1Char('\r') || c == QLatin1Char('\n'))
-            c = QLatin1Char(' ');
-    return cell;
-}
-
-QString textForCsv(const QString &cell)
-{
-    QString quoted = cell;
-    quoted.replace(QLatin1Char('"'), QLatin1String("\"\""));
-    return QLatin1Char('"') + quoted + QLatin1Char('"');
+    if (csv)
+        out.append('"');
+    const QChar *text = cell.constData();
+    const qsizetype size = cell.size();
+    bool plain = true; // ASCII without a quote to double
+    for (qsizetype i = 0; i < size && plain; ++i)
+        plain = text[i].unicode() < 0x80 && !(csv && text[i] == QLatin1Char('"'));
+    if (plain) {
+        // The common case: one byte a character, written straight into the buffer.
+        const qsizetype at = out.size();
+        out.resize(at + size);
+        char *p = out.data() + at;
+        for (qsizetype i = 0; i < size; ++i) {
+            const char c = char(text[i].unicode());
+            p[i] = !csv && (c == '\r' || c == '\n') ? ' ' : c;
+        }
+    } else {
+        QByteArray utf8 = cell.toUtf8();
+        if (csv)
+            utf8.replace('"', "\"\"");
+        else
+            for (char &c : utf8)
+                if (c == '\r' || c == '\n')
+                    c = ' ';
+        out.append(utf8);
+    }
+    if (csv)
+        out.append('"');
 }
 
 bool isHex(QChar c)
@@ -136,20 +156,26 @@ public:
             return Fail(TTr::tr("The table could not be written to %1: %2")
                             .arg(FileName.isEmpty() ? QStringLiteral("stdout") : FileName,
                                  Out->errorString()));
-        Buffer.clear();
+        Buffer.resize(0); // the capacity stays for the next rows
         return TResult::Success();
     }
 
-    TResult TextRow(const QStringList &cells)
+    // One row of the cell texts that cell(c) gives.
+    template <typename TCell>
+    TResult TextRow(int columns, const TCell &cell)
     {
         const bool csv = Format == TFormat::Csv;
-        for (qsizetype i = 0; i < cells.size(); ++i) {
+        for (int i = 0; i < columns; ++i) {
             if (i > 0)
                 Buffer.append(';');
-            Buffer.append((csv ? textForCsv(cells.at(i)) : textForTxt(cells.at(i))).toUtf8());
+            appendCell(Buffer, cell(i), csv);
         }
         Buffer.append("\r\n");
         return Buffer.size() >= kFlushAt ? Flush() : TResult::Success();
+    }
+    TResult TextRow(const QStringList &cells)
+    {
+        return TextRow(int(cells.size()), [&cells](int i) { return cells.at(i); });
     }
 
     void Widen(int column, double width)
@@ -364,7 +390,7 @@ TResult TTableWriter::WriteRows(const QAbstractItemModel &model)
         return TResult::Failure(TTr::tr("The table could not be written."));
     const int rows = model.rowCount();
     const int columns = model.columnCount();
-    QStringList cells;
+    const auto *ours = qobject_cast<const TDataSourceVKT *>(&model);
     for (int r = 0; r < rows; ++r) {
         if (d.Format == TFormat::Xlsx) {
             if (d.SheetRow >= kSheetRows)
@@ -380,11 +406,18 @@ TResult TTableWriter::WriteRows(const QAbstractItemModel &model)
                     return res;
             }
             ++d.SheetRow;
+        } else if (ours) {
+            // Our table model gives its cell texts without a QVariant around each.
+            if (TResult res = d.TextRow(columns, [ours, r](int c) { return ours->CellText(r, c); });
+                !res.Ok())
+                return res;
         } else {
-            cells.clear();
-            for (int c = 0; c < columns; ++c)
-                cells.append(model.data(model.index(r, c), Qt::DisplayRole).toString());
-            if (TResult res = d.TextRow(cells); !res.Ok())
+            if (TResult res = d.TextRow(columns,
+                                        [&model, r](int c) {
+                                            return model.data(model.index(r, c), Qt::DisplayRole)
+                                                .toString();
+                                        });
+                !res.Ok())
                 return res;
         }
         ++d.Rows;

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 
 #include <array>
+#include <cstring>
 #include <unordered_map>
 
 using namespace VktFile;
@@ -50,41 +51,121 @@ const std::array<QChar, 256> &narrowTable()
     return table;
 }
 
-// Reads exactly n bytes into the buffer; false when the file ends (or fails) before.
-bool readExactly(QFile &file, qint64 n, QByteArray &into)
+int readLe16(const char *b, int offset);
+
+// Reads a file through one block buffer of its own and hands out the bytes of a record in place:
+// a record is copied once, into its RecordBytes, and nothing is read twice.
+class TBlockReader
 {
-    const qsizetype start = into.size();
-    into.resize(start + n);
-    qint64 got = 0;
-    while (got < n) {
-        const qint64 r = file.read(into.data() + start + got, n - got);
-        if (r <= 0)
-            break;
-        got += r;
+public:
+    explicit TBlockReader(QFile &file) : FFile(file) {}
+
+    // The next n bytes from the current position, or null when the file ends (or fails) first.
+    const char *Peek(qsizetype n)
+    {
+        if (FEnd - FPos >= n)
+            return FBuffer.constData() + FPos;
+        // Move what is left to the front and fill up behind it.
+        const qsizetype left = FEnd - FPos;
+        char *data = FBuffer.data();
+        if (left > 0 && FPos > 0)
+            std::memmove(data, data + FPos, size_t(left));
+        FPos = 0;
+        FEnd = left;
+        if (FBuffer.size() < n)
+            FBuffer.resize(qMax(n, qsizetype(BlockSize)));
+        while (FEnd < n && !FAtEnd) {
+            const qint64 got = FFile.read(FBuffer.data() + FEnd, FBuffer.size() - FEnd);
+            if (got <= 0)
+                FAtEnd = true;
+            else
+                FEnd += got;
+        }
+        return FEnd >= n ? FBuffer.constData() : nullptr;
     }
-    if (got < n) {
-        into.resize(start + got);
-        return false;
+    void Skip(qsizetype n) { FPos += n; }
+
+private:
+    static constexpr qsizetype BlockSize = 256 * 1024;
+    QFile &FFile;
+    QByteArray FBuffer;
+    qsizetype FPos = 0;
+    qsizetype FEnd = 0;
+    bool FAtEnd = false;
+};
+
+// The framing of one record: its kind, the header size (that of the record before for an unknown
+// kind) and the payload length. False when the file holds no further whole record.
+struct TRecordFrame
+{
+    quint8 Kind = 0;
+    int HeaderSize = 0;
+    int PayloadLength = 0;
+    const char *Bytes = nullptr; // 4 + HeaderSize + PayloadLength + TrailerSize bytes
+
+    int Size() const { return 4 + HeaderSize + PayloadLength; }
+    bool Next(TBlockReader &reader)
+    {
+        const char *lead = reader.Peek(4);
+        if (!lead)
+            return false;
+        Kind = quint8(lead[3]);
+        if (Kind == KindFrame)
+            HeaderSize = HeaderSizeKind2;
+        else if (Kind == KindWeighing)
+            HeaderSize = HeaderSizeKind3;
+        else if (HeaderSize == 0)
+            return false; // an unknown first record: nothing in this file can be placed
+        // Any other kind keeps the layout of the record before it.
+        const char *header = reader.Peek(4 + HeaderSize);
+        if (!header)
+            return false;
+        PayloadLength = readLe16(header, 4 + HeaderSize - 2);
+        Bytes = reader.Peek(Size() + TrailerSize);
+        return Bytes != nullptr;
     }
-    return true;
+};
+
+int readLe16(const char *b, int offset)
+{
+    return int(quint8(b[offset])) | int(quint8(b[offset + 1])) << 8;
+}
+
+bool stampValid(const char *b, int offset)
+{
+    return QDate::isValid(readLe16(b, offset), quint8(b[offset + 2]), quint8(b[offset + 3])) &&
+           QTime::isValid(quint8(b[offset + 4]), quint8(b[offset + 5]), quint8(b[offset + 6]));
 }
 } // namespace
 
 TResult TUseVKTFile::ReadFile(const QString &path, TRecordList &records)
 {
+    return Read(path, records, true);
+}
+
+TResult TUseVKTFile::ReadFrames(const QString &path, TRecordList &records)
+{
+    return Read(path, records, false);
+}
+
+TResult TUseVKTFile::Read(const QString &path, TRecordList &records, bool recordBytes)
+{
     const QFileInfo info(path);
     if (!info.exists())
         return TResult::Success();
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    // The reader below buffers; QFile's own buffer would copy every byte once more.
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return TResult::Failure(tr("The data file %1 cannot be read: %2").arg(path, file.errorString()));
-    // QFile reads through its own buffer; only one record at a time is held here.
 
     // Number -> position of the last record of that number, for merging a frame record into its
-    // mass record without walking the list for each record. Built when first needed.
+    // mass record without walking the list for each record. Built when first needed: a weighing
+    // recorder writes the frame record right after its mass record, which is found at the end.
     std::unordered_map<qint32, size_t> lastOfNumber;
     bool indexed = false;
     auto lookup = [&](qint32 number) -> TItemVKKT * {
+        if (!records.empty() && records.back().Number == number)
+            return &records.back();
         if (!indexed) {
             for (size_t i = 0; i < records.size(); ++i)
                 lastOfNumber[records[i].Number] = i;
@@ -94,31 +175,29 @@ TResult TUseVKTFile::ReadFile(const QString &path, TRecordList &records)
         return found == lastOfNumber.end() ? nullptr : &records[found->second];
     };
 
-    int headerSize = 0;
-    QByteArray bytes;
-    while (true) {
-        bytes.clear();
-        if (!readExactly(file, 4, bytes))
-            break;
-        const quint8 kind = quint8(bytes[3]);
-        if (kind == KindFrame)
-            headerSize = HeaderSizeKind2;
-        else if (kind == KindWeighing)
-            headerSize = HeaderSizeKind3;
-        else if (headerSize == 0)
-            break; // an unknown first record: nothing in this file can be placed
-        // Any other kind keeps the layout of the record before it.
-        if (!readExactly(file, headerSize, bytes))
-            break;
-        const int payloadLength = readLe16(bytes, 4 + headerSize - 2);
-        if (!readExactly(file, payloadLength + TrailerSize, bytes))
-            break;
-        bytes.chop(TrailerSize);
-        const int payloadStart = 4 + headerSize;
+    TBlockReader reader(file);
+    TRecordFrame frame;
+    // After the first records the list is given room for the rest of the file at their average
+    // size, so that a large file is not moved from block to ever larger block as it grows.
+    const qint64 fileSize = file.size();
+    qint64 consumed = 0;
+    int counted = 0;
+    while (frame.Next(reader)) {
+        const int size = frame.Size();
+        const int payloadStart = 4 + frame.HeaderSize;
+        consumed += size + TrailerSize;
+        if (++counted == 64 && fileSize > consumed) {
+            const qint64 rest = (fileSize - consumed) / (consumed / counted);
+            records.reserve(records.size() + size_t(rest + rest / 16 + 16));
+        }
+        // The record's bytes, copied once and unmasked in place.
+        QByteArray bytes(frame.Bytes, size);
+        reader.Skip(size + TrailerSize);
         char *data = bytes.data();
-        for (int i = payloadStart; i < bytes.size(); ++i)
+        for (int i = payloadStart; i < size; ++i)
             data[i] = char(quint8(data[i]) ^ PayloadMask);
 
+        const quint8 kind = frame.Kind;
         TItemVKKT record;
         record.ListIndex = qint32(records.size());
         // A record of another kind is stepped over with the layout of the one before it; none of
@@ -131,19 +210,16 @@ TResult TUseVKTFile::ReadFile(const QString &path, TRecordList &records)
                                            "impossible date; the file was read up to it.")
                                             .arg(path)
                                             .arg(record.Number));
-            if (kind == KindWeighing) {
+            if (kind == KindWeighing)
                 record.RecordFlag = quint8(bytes[23]);
-                if (record.RecordFlag == FlagMass && bytes.size() == MassRecordSize) {
-                    record.MassValue = float(readLe32(bytes, 26));
-                    record.MassState = quint8(bytes[30]);
-                } else {
-                    record.FrameBytes = bytes.mid(payloadStart);
-                }
+            if (kind == KindWeighing && record.RecordFlag == FlagMass && size == MassRecordSize) {
+                record.MassValue = float(readLe32(bytes, 26));
+                record.MassState = quint8(bytes[30]);
             } else {
-                record.FrameBytes = bytes.mid(payloadStart);
+                record.FrameBytes = QByteArray(bytes.constData() + payloadStart,
+                                               size - payloadStart);
             }
         }
-        record.RecordBytes = bytes;
 
         if (kind == KindWeighing && record.RecordFlag == 0) {
             if (TItemVKKT *target = lookup(record.Number)) {
@@ -151,6 +227,8 @@ TResult TUseVKTFile::ReadFile(const QString &path, TRecordList &records)
                 continue;
             }
         }
+        if (recordBytes)
+            record.RecordBytes = std::move(bytes);
         if (indexed)
             lastOfNumber[record.Number] = records.size();
         records.push_back(std::move(record));
@@ -160,27 +238,60 @@ TResult TUseVKTFile::ReadFile(const QString &path, TRecordList &records)
     return TResult::Success();
 }
 
+bool TUseVKTFile::HasMassRecords(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return false;
+    TBlockReader reader(file);
+    TRecordFrame frame;
+    while (frame.Next(reader)) {
+        if (frame.Kind == KindFrame || frame.Kind == KindWeighing) {
+            // ReadFile stops at an impossible date: the records behind it are not read.
+            if (!stampValid(frame.Bytes, frame.Kind == KindWeighing ? 16 : 12))
+                return false;
+            if (frame.Kind == KindWeighing && quint8(frame.Bytes[23]) == FlagMass)
+                return true;
+        }
+        reader.Skip(frame.Size() + TrailerSize);
+    }
+    return false;
+}
+
 QStringList TUseVKTFile::DecodeRecord(const QByteArray &frame,
                                       const std::vector<std::unique_ptr<TItemCondition>> &conditions)
+{
+    return DecodeRecord(frame, conditions, nullptr, 0);
+}
+
+QStringList TUseVKTFile::DecodeRecord(const QByteArray &frame,
+                                      const std::vector<std::unique_ptr<TItemCondition>> &conditions,
+                                      const TItemVKKT *previous, int extra)
 {
     static const char kHexDigits[] = "0123456789ABCDEF";
     const std::array<QChar, 256> &narrow = narrowTable();
     const int length = int(frame.size());
     QStringList values;
-    values.reserve(qsizetype(conditions.size()));
+    values.reserve(qsizetype(conditions.size()) + extra);
     bool stopped = false;
-    for (const auto &condition : conditions) {
+    const int previousLength = previous ? int(previous->FrameBytes.size()) : -1;
+    bool previousStopped = previous == nullptr;
+    for (size_t k = 0; k < conditions.size(); ++k) {
+        const TItemCondition &condition = *conditions[k];
+        // Whether the previous record's decoding stopped here or before ("?????" and empties).
+        previousStopped = previousStopped ||
+                          (condition.StopByte != 0 && condition.StopByte >= previousLength);
         if (stopped) {
             values.append(QString());
             continue;
         }
-        if (condition->StopByte != 0 && condition->StopByte >= length) {
+        if (condition.StopByte != 0 && condition.StopByte >= length) {
             values.append(QStringLiteral("?????"));
             stopped = true;
             continue;
         }
-        const int start = condition->StartByte;
-        const int stop = condition->StopByte == 0 ? length - 1 : condition->StopByte;
+        const int start = condition.StartByte;
+        const int stop = condition.StopByte == 0 ? length - 1 : condition.StopByte;
         // A range that starts after its end (or before the frame) holds no bytes.
         if (start < 0 || start > stop) {
             values.append(QString());
@@ -188,14 +299,22 @@ QStringList TUseVKTFile::DecodeRecord(const QByteArray &frame,
         }
         const char *bytes = frame.constData() + start;
         const int count = stop - start + 1;
+        // The same bytes in the same range as the record before: its text is shared, not made
+        // again (a scale's state and unit rarely change from one frame to the next).
+        if (!previousStopped && qsizetype(k) < previous->Values.size() &&
+            (condition.StopByte != 0 || previousLength == length) &&
+            std::memcmp(previous->FrameBytes.constData() + start, bytes, size_t(count)) == 0) {
+            values.append(previous->Values.at(qsizetype(k)));
+            continue;
+        }
         QString text;
-        if (condition->CodeType == 0) {
-            text.resize(count);
+        if (condition.CodeType == 0) {
+            text = QString(count, Qt::Uninitialized);
             QChar *out = text.data();
             for (int i = 0; i < count; ++i)
                 out[i] = narrow[quint8(bytes[i])];
-        } else if (condition->CodeType == 1) {
-            text.resize(3 * count);
+        } else if (condition.CodeType == 1) {
+            text = QString(3 * count, Qt::Uninitialized);
             QChar *out = text.data();
             for (int i = 0; i < count; ++i) {
                 const quint8 b = quint8(bytes[i]);

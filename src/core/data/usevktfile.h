@@ -26,6 +26,12 @@ public:
     // impossible date gives a Failure naming the file; the records read before it stay. Reads
     // through a buffer, never the whole file at once; the file is not changed.
     static TResult ReadFile(const QString &path, TRecordList &records);
+    // As ReadFile, but the records keep no RecordBytes: for a reader that needs only the frames
+    // (the data window), a million records are lighter by their file bytes.
+    static TResult ReadFrames(const QString &path, TRecordList &records);
+    // Whether ReadFile would give a record flagged as a mass record (RecordFlag 1), told from the
+    // record headers alone and stopping at the first one. False for a missing or unreadable file.
+    static bool HasMassRecords(const QString &path);
 
     // The decoded text of each condition for the frame, in order. A condition reaching past the
     // frame gives "?????" and the conditions after it stay empty; StopByte 0 means "to the end";
@@ -33,4 +39,12 @@ public:
     // code page; 1: two upper-case hex digits and a blank a byte; any other: empty.
     static QStringList DecodeRecord(const QByteArray &frame,
                                     const std::vector<std::unique_ptr<TItemCondition>> &conditions);
+    // The same, sharing the texts of the previous record (decoded by the same conditions) where
+    // its frame holds the same bytes, and with room for extra texts after the conditions'.
+    static QStringList DecodeRecord(const QByteArray &frame,
+                                    const std::vector<std::unique_ptr<TItemCondition>> &conditions,
+                                    const TItemVKKT *previous, int extra);
+
+private:
+    static TResult Read(const QString &path, TRecordList &records, bool recordBytes);
 };

@@ -67,7 +67,12 @@ qintptr TTcpTransport::SocketDescriptor() const
 
 bool TTcpTransport::Write(const QByteArray &data)
 {
-    return IsOpen() && FSocket->write(data) == data.size();
+    if (!IsOpen() || FSocket->write(data) != data.size())
+        return false;
+    // A request goes out now, not on the next pass of the event loop: the recorder answers one
+    // request at a time, so every pass saved is a round trip shorter.
+    FSocket->flush();
+    return true;
 }
 
 QByteArray TTcpTransport::ReadAll()
@@ -78,6 +83,8 @@ QByteArray TTcpTransport::ReadAll()
 void TTcpTransport::ApplyKeepAlive()
 {
     FSocket->setSocketOption(QAbstractSocket::KeepAliveOption, 1);
+    // Small requests answered one by one: no waiting to gather bytes into larger segments.
+    FSocket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
 #ifdef Q_OS_UNIX
     const int fd = int(FSocket->socketDescriptor());
     if (fd < 0)

@@ -112,7 +112,9 @@ private:
     void actSplitDataExecute();
 
     TItemProject &FProject;
-    std::vector<TRecordList> FFiles;
+    // The records as read, one list per file (or one for a download). An unsplit file's part is
+    // its list itself, shared rather than copied.
+    std::vector<std::shared_ptr<TRecordList>> FFiles;
     // Downloaded records in the order they came; each new one belongs in front of the others.
     TRecordList FArrived;
     std::vector<TRecordPart> FParts;

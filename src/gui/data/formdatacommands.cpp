@@ -214,7 +214,7 @@ void TFormData::actLoadDataFromDeviceExecute()
 void TFormData::LoadDataFromDevice(const TItemGetData &request)
 {
     FFiles.clear();
-    FFiles.emplace_back();
+    FFiles.push_back(std::make_shared<TRecordList>());
     FArrived.clear();
     BeginLongWork();
     TVktDevBTrans &link = devB();
@@ -241,7 +241,7 @@ void TFormData::RecordNotify(TVktDevBTrans::TRecordKind kind, const TItemVKKT *r
         return;
     }
     // The newest record comes first: those that arrived since the last notice go in front.
-    TRecordList &list = FFiles.front();
+    TRecordList &list = *FFiles.front();
     list.insert(list.begin(), std::make_move_iterator(FArrived.rbegin()),
                 std::make_move_iterator(FArrived.rend()));
     FArrived.clear();

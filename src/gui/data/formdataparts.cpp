@@ -129,20 +129,23 @@ void TFormData::ImportFolder(const QString &folder)
             notice->SetText(reading + QLatin1Char(' ') +
                             tr("file %1 of %2").arg(k + 1).arg(files.size()));
         QCoreApplication::processEvents();
-        TRecordList records;
+        auto records = std::make_shared<TRecordList>();
         // The records read before a fault stay; the message names the file.
-        const TResult read = TManagerDataVKT::Instance().ReadFile(files[k], records);
+        // The window shows and exports frames, never a file's record bytes: they are not kept.
+        const TResult read = TManagerDataVKT::Instance().ReadFrames(files[k], *records);
         if (!read.Ok())
             failures << read.Message();
+        records->shrink_to_fit();
         FFiles.push_back(std::move(records));
     }
     FParts.clear();
     FInfoColumn = false;
     TRecordPart last;
-    for (const TRecordList &records : FFiles) {
-        if (records.empty())
+    for (const std::shared_ptr<TRecordList> &records : FFiles) {
+        if (records->empty())
             continue;
-        last = MakePart(records, false);
+        // The file's own list is its part: decoded in place, not copied.
+        last = DecodedPart(records);
         FParts.push_back(last);
         QCoreApplication::processEvents();
     }
@@ -166,8 +169,8 @@ void TFormData::SplitData()
     FParts.clear();
     std::shared_ptr<TRecordList> piece;
     TRecordPart last;
-    for (const TRecordList &records : FFiles) {
-        for (const TItemVKKT &record : records) {
+    for (const std::shared_ptr<TRecordList> &records : FFiles) {
+        for (const TItemVKKT &record : *records) {
             if (!piece) {
                 piece = std::make_shared<TRecordList>();
                 piece->reserve(size_t(n));
