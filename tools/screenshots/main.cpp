@@ -33,6 +33,7 @@
 #endif
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QLabel>
 #include <QMdiArea>
@@ -294,7 +295,9 @@ int run(const QString &language, bool all)
                              {QStringLiteral("State"), QStringLiteral("Weight [kg]"),
                               QStringLiteral("Info")});
             chart.resize(1000, 600);
-            chart.PlotCondition(1);
+            // Chosen as a user would, so the list shows what is plotted.
+            if (auto *conditions = chart.findChild<QComboBox *>(QStringLiteral("CmbCondition")))
+                conditions->setCurrentIndex(1);
             chart.show();
             QTest::qWait(500);
             save(&chart, QStringLiteral("chart"));
