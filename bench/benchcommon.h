@@ -66,9 +66,8 @@ inline bool LoadProject(TItemProject &project)
     const QFileInfo info(ProjectFile());
     project.CategoryPath = info.absolutePath();
     project.Name = info.fileName();
-    TResultRec result;
-    TManagerProjects::Instance().LoadProject(project, true, result);
-    if (!result.Ok || project.Conditions.size() != 3) {
+    const TResult result = TManagerProjects::Instance().LoadProject(project, true);
+    if (!result || project.Conditions.size() != 3) {
         std::fprintf(stderr, "cannot read the project %s\n", qPrintable(ProjectFile()));
         return false;
     }

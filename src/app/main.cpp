@@ -26,13 +26,12 @@ int main(int argc, char *argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral("vkt"));
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("vkt")));
     RegisterWidgetBindings();
-    TFormProjects::RegisterWithMainWindow();
     TErrorReport::SetHandler([](const QString &text) { ShowError(text); });
-    TFormMainVKT::SetDeviceConfigRunner(
-        [](QWidget *parent) { TFormDeviceConfig::Execute(parent); });
-    TFormMainVKT::SetDataWindowFactory(
-        [](TItemProject &project, TFormMainVKT &) { return new TFormData(project); });
-    TFormMainVKT window;
+    TMainServices services;
+    TFormData::AddTo(services);
+    TFormProjects::AddTo(services);
+    TFormDeviceConfig::AddTo(services);
+    TFormMainVKT window(std::move(services));
     window.show();
     return app.exec();
 }

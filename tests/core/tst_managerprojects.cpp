@@ -169,9 +169,7 @@ private slots:
         QCOMPARE(manager().Categories[0]->Name, QStringLiteral("First"));
         QCOMPARE(manager().Categories[1]->Name, QStringLiteral("Second"));
         TItemProject &project = *manager().Categories[0]->Projects[0];
-        TResultRec result;
-        manager().LoadProject(project, false, result);
-        QVERIFY(result.Ok);
+        QVERIFY(manager().LoadProject(project, false));
         QCOMPARE(project.Caption, QStringLiteral("A"));
         QCOMPARE(project.Conditions.size(), size_t(2));
         QCOMPARE(project.Conditions[0]->Name, QStringLiteral("weight"));
@@ -229,9 +227,7 @@ private slots:
         TItemProject read;
         read.Name = project.Name;
         read.CategoryPath = project.CategoryPath;
-        TResultRec result;
-        manager().LoadProject(read, false, result);
-        QVERIFY(result.Ok);
+        QVERIFY(manager().LoadProject(read, false));
         QCOMPARE(read.Caption, project.Caption);
         QCOMPARE(read.Frame, project.Frame);
         QCOMPARE(read.LpFromVkt, false);
@@ -250,15 +246,14 @@ private slots:
         TItemProject project;
         project.CategoryPath = FDir->path() + QStringLiteral("/exchange");
         project.Name = QStringLiteral("name.pvkt");
-        TResultRec result;
-        manager().LoadProject(project, true, result);
-        QVERIFY(result.Ok);
+        TResult result = manager().LoadProject(project, true);
+        QVERIFY(result.Ok());
         QCOMPARE(project.Caption, QStringLiteral("Imported"));
 
         project.Name = QStringLiteral("gone.pvkt");
-        manager().LoadProject(project, true, result);
-        QVERIFY(!result.Ok);
-        QVERIFY2(result.Message.contains(FDir->path() + "/exchange/gone.pvkt"), qPrintable(result.Message));
+        result = manager().LoadProject(project, true);
+        QVERIFY(!result.Ok());
+        QVERIFY2(result.Message().contains(FDir->path() + "/exchange/gone.pvkt"), qPrintable(result.Message()));
         QCOMPARE(project.Caption, QStringLiteral("Imported"));
     }
 
@@ -419,14 +414,14 @@ private slots:
         QVERIFY(QFileInfo::exists(FDir->path() + "/Projects/C0/C0-P1.pvkt"));
     }
 
-    void selectedProjectFollowsExchangeFields()
+    // A category's id is not its place in the list.
+    void categoryIsFoundByItsId()
     {
         makeCategories(2, 2);
-        manager().CurrentCategory = 1;
-        manager().CurrentProject = 1;
-        QCOMPARE(manager().SelectedProject()->Name, QStringLiteral("C1-P1.pvkt"));
-        manager().CurrentProject = 5;
-        QVERIFY(!manager().SelectedProject());
+        manager().Categories[0]->Id = 7;
+        QCOMPARE(manager().CategoryById(7), manager().Categories[0].get());
+        QCOMPARE(manager().CategoryById(1)->Projects[1]->Name, QStringLiteral("C1-P1.pvkt"));
+        QVERIFY(!manager().CategoryById(0));
     }
 
     // Reading a project never changes its file: a windows-1250 file reads the same twice.

@@ -121,8 +121,7 @@ private slots:
         TItemProject copy;
         copy.Name = imported.Name;
         copy.CategoryPath = imported.CategoryPath;
-        TResultRec result;
-        manager().LoadProject(copy, false, result);
+        QVERIFY(manager().LoadProject(copy, false));
         QCOMPARE(copy.Conditions.size(), size_t(1));
     }
 

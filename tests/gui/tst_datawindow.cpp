@@ -145,7 +145,9 @@ class TestDataWindow : public QObject
             return nullptr;
         TManagerProjects::ReleaseInstance();
 
-        FMain = std::make_unique<TFormMainVKT>();
+        TMainServices services;
+        TFormData::AddTo(services);
+        FMain = std::make_unique<TFormMainVKT>(std::move(services));
         FMain->show();
         QTest::qWait(20);
         QTreeWidgetItem *node = FMain->VSTreeProject->topLevelItem(0)->child(0);
@@ -200,8 +202,6 @@ private slots:
             FMessages << TMessage{kind, text};
             return true;
         });
-        TFormMainVKT::SetDataWindowFactory(
-            [](TItemProject &project, TFormMainVKT &) { return new TFormData(project); });
     }
     void cleanup()
     {
@@ -209,7 +209,6 @@ private slots:
         TFormData::SetFolderHookForTests(nullptr);
         TFormData::SetSaveFileHookForTests(nullptr);
         TFormAppMessages::SetTestHook(nullptr);
-        TFormMainVKT::SetDataWindowFactory(nullptr);
         TManagerDevB::ReleaseInstance();
         TManagerProjects::ReleaseInstance();
         TManagerProgSettings::ReleaseInstance();

@@ -374,10 +374,10 @@ private slots:
         s.DeviceAddress = QStringLiteral("127.0.0.1");
         s.DevicePort = QStringLiteral("1");
         QVERIFY(TManagerProgSettings::Instance().SaveSettings());
-        TFormMainVKT::SetDeviceConfigRunner(
-            [](QWidget *parent) { TFormDeviceConfig::Execute(parent); });
+        TMainServices services;
+        TFormDeviceConfig::AddTo(services);
         {
-            TFormMainVKT main;
+            TFormMainVKT main(std::move(services));
             QVERIFY(main.akcSettingsVKT->isEnabled());
             bool offline = false;
             QTimer::singleShot(300, this, [&] {
@@ -389,7 +389,6 @@ private slots:
             main.akcSettingsVKT->trigger();
             QVERIFY(offline);
         }
-        TFormMainVKT::SetDeviceConfigRunner({});
     }
 
     // Restoring the defaults removes the configuration: Enter on the question answers No.

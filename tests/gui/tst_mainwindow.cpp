@@ -96,9 +96,9 @@ class TestMainWindow : public QObject
     }
 
     // A shown main window whose first paint has run.
-    std::unique_ptr<TFormMainVKT> openWindow()
+    std::unique_ptr<TFormMainVKT> openWindow(TMainServices services = {})
     {
-        auto window = std::make_unique<TFormMainVKT>();
+        auto window = std::make_unique<TFormMainVKT>(std::move(services));
         window->show();
         QTest::qWait(20);
         return window;
@@ -131,9 +131,6 @@ private slots:
     void cleanup()
     {
         TFormAppMessages::SetTestHook(nullptr);
-        TFormMainVKT::SetDataWindowFactory(nullptr);
-        TFormMainVKT::SetImportFilesHookForTests(nullptr);
-        TFormMainVKT::SetExportFolderHookForTests(nullptr);
         TManagerProjects::ReleaseInstance();
         TManagerProgSettings::ReleaseInstance();
         TProgramFolder::SetPathForTests(QString());
@@ -243,11 +240,12 @@ private slots:
     {
         prepare({{"A", 1}, {"B", 1}});
         int created = 0;
-        TFormMainVKT::SetDataWindowFactory([&created](TItemProject &p, TFormMainVKT &) {
+        TMainServices services;
+        services.DataWindow = [&created](TItemProject &p, TFormMainVKT &) {
             ++created;
             return new TTestDataWindow(p);
-        });
-        auto w = openWindow();
+        };
+        auto w = openWindow(std::move(services));
         QVERIFY(w->AkcData->isEnabled());
         focus(*w, node(*w, 0, 0));
         w->AkcData->trigger();
@@ -410,8 +408,9 @@ private slots:
             ini.WriteString("GENERAL/CAPTION", "Imported line");
             QVERIFY(ini.Flush());
         }
-        auto w = openWindow();
-        TFormMainVKT::SetImportFilesHookForTests([source] { return QStringList{source}; });
+        TMainServices services;
+        services.ImportFiles = [source] { return QStringList{source}; };
+        auto w = openWindow(std::move(services));
         answerModal<TFormAddProject>([](TFormAddProject *d) {
             QVERIFY(!d->edtName->isVisible());
             d->cmbCategory->setCurrentIndex(d->cmbCategory->findText("Scales"));
@@ -430,10 +429,11 @@ private slots:
         QDir().mkpath(root() + "/exchange");
         QFile::copy(root() + "/Projects/A/A 0.pvkt", root() + "/exchange/A 0.pvkt");
         QFile::copy(root() + "/Projects/A/A 0.pvkt", root() + "/exchange/fresh.pvkt");
-        auto w = openWindow();
-        TFormMainVKT::SetImportFilesHookForTests([this] {
+        TMainServices services;
+        services.ImportFiles = [this] {
             return QStringList{root() + "/exchange/fresh.pvkt", root() + "/exchange/A 0.pvkt"};
-        });
+        };
+        auto w = openWindow(std::move(services));
         w->AkcImportProject->trigger();
         QCOMPARE(FMessages.size(), 1);
         QCOMPARE(FMessages[0].Kind, TFormAppMessages::TKind::Information);
@@ -446,8 +446,9 @@ private slots:
     {
         prepare({{"A", 2}, {"Empty", 0}});
         QDir().mkpath(root() + "/out");
-        auto w = openWindow();
-        TFormMainVKT::SetExportFolderHookForTests([this] { return root() + "/out"; });
+        TMainServices services;
+        services.ExportFolder = [this] { return root() + "/out"; };
+        auto w = openWindow(std::move(services));
         focus(*w, node(*w, 0));
         w->AkcExportProject->trigger();
         QCOMPARE(FMessages.size(), 2);

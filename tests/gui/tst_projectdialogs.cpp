@@ -64,16 +64,18 @@ private slots:
         bool second = true;
         answerModal<TFormSetName>([&](TFormSetName *d) {
             title = d->windowTitle();
-            second = TFormSetName::Execute(TFormSetName::TMode::AddCondition); // one at a time
+            second = TFormSetName::Execute(TFormSetName::TMode::AddCondition).has_value(); // one at a time
             d->btnOk->click();                                                 // empty: refused
             d->edtName->setText("weight");
             d->btnOk->click();
         });
-        QVERIFY(TFormSetName::Execute(TFormSetName::TMode::AddCondition));
+        const std::optional<QString> entered =
+            TFormSetName::Execute(TFormSetName::TMode::AddCondition);
+        QVERIFY(entered);
         QVERIFY(!second);
         QCOMPARE(title, TFormSetName::tr("Add condition"));
         QCOMPARE(FMessages, QStringList{TFormResources::Text("strtxtAddProjCategory_003")});
-        QCOMPARE(manager().EnteredName, QStringLiteral("weight"));
+        QCOMPARE(*entered, QStringLiteral("weight"));
         QTRY_VERIFY(!TFormSetName::Current());
 
         QString shown;
@@ -82,7 +84,7 @@ private slots:
             title = d->windowTitle();
             d->btnCancel->click();
         });
-        QVERIFY(!TFormSetName::Execute(TFormSetName::TMode::RenameCondition));
+        QVERIFY(!TFormSetName::Execute(TFormSetName::TMode::RenameCondition, *entered));
         QCOMPARE(shown, QStringLiteral("weight"));
         QCOMPARE(title, TFormSetName::tr("Rename condition"));
     }
@@ -138,7 +140,6 @@ private slots:
         QCOMPARE(project.CategoryName, QStringLiteral("Scales"));
         QCOMPARE(project.CategoryPath, QStringLiteral("Projects\\Scales"));
         QVERIFY(QFileInfo(FDir->path() + "/Projects/Scales").isDir());
-        QCOMPARE(manager().AddedCategoryName, QStringLiteral("Scales"));
     }
 
     // Nothing is ever written over another project's file.
@@ -244,23 +245,25 @@ private slots:
         QCOMPARE(condition.StopByte, 0);
     }
 
-    void renameDialogExchangesThroughRenameText()
+    void renameDialogReturnsTheNewCaption()
     {
-        manager().RenameText = QStringLiteral("Old");
-        answerModal<TFormProjRename>([](TFormProjRename *d) {
+        QString shown;
+        answerModal<TFormProjRename>([&shown](TFormProjRename *d) {
+            shown = d->edtName->text();
             d->edtName->setText("  ");
             d->btnOk->click(); // refused
             d->btnCancel->click();
         });
-        QVERIFY(!TFormProjRename::Execute());
-        QCOMPARE(manager().RenameText, QStringLiteral("Old"));
+        QVERIFY(!TFormProjRename::Execute(QStringLiteral("Old")));
+        QCOMPARE(shown, QStringLiteral("Old"));
         QCOMPARE(FMessages.size(), 1);
         answerModal<TFormProjRename>([](TFormProjRename *d) {
-            d->edtName->setText("New");
+            d->edtName->setText(" New ");
             d->btnOk->click();
         });
-        QVERIFY(TFormProjRename::Execute());
-        QCOMPARE(manager().RenameText, QStringLiteral("New"));
+        const std::optional<QString> renamed = TFormProjRename::Execute(QStringLiteral("Old"));
+        QVERIFY(renamed);
+        QCOMPARE(*renamed, QStringLiteral("New"));
     }
 
     void nameFieldTurnsYellowWhileFocused()

@@ -607,12 +607,13 @@ private slots:
 
     void firstStartNewProjectOpensTheEditor()
     {
-        TFormProjects::RegisterWithMainWindow();
+        TMainServices services;
+        TFormProjects::AddTo(services);
         FAnswer = false; // no recorder data at hand: one empty frame
         answerModal<TFormFirstStart>([](TFormFirstStart *d) {
             d->findChild<QPushButton *>(QStringLiteral("BtnNewProject"))->click();
         });
-        TFormMainVKT window;
+        TFormMainVKT window(std::move(services));
         window.show();
         QTRY_COMPARE(window.MdiArea()->subWindowList().size(), 1);
         auto *editor = qobject_cast<TFormProjects *>(window.MdiArea()->subWindowList()[0]->widget());

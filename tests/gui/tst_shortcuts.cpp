@@ -117,7 +117,7 @@ private slots:
             TItemProject project;
             inDialog([&] { TFormAddProject::Execute(project, TFormAddProject::TForm::Save, &main); });
             inDialog([&] { TFormAddProject::Execute(project, TFormAddProject::TForm::Import, &main); });
-            inDialog([&] { TFormSetName::Execute(TFormSetName::TMode::AddCategory, &main); });
+            inDialog([&] { TFormSetName::Execute(TFormSetName::TMode::AddCategory, QString(), &main); });
             inDialog([&] { TFormComPortSettings::Execute(&main); });
             inDialog([&] { TFormSoftSettings::Execute(&main); });
         }

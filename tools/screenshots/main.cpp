@@ -33,6 +33,7 @@
 #endif
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QLabel>
 #include <QMdiArea>
@@ -195,7 +196,12 @@ int run(const QString &language, bool all)
     addSampleProjects();
     TManagerProgSettings::ReleaseInstance();
 
-    TFormMainVKT main;
+    TMainServices services;
+    TFormDeviceConfig::AddTo(services);
+#ifdef VKT_HAVE_DATA_WINDOW
+    TFormData::AddTo(services);
+#endif
+    TFormMainVKT main(std::move(services));
     main.resize(1200, 720);
     main.show();
     QTest::qWait(500);
@@ -244,11 +250,11 @@ int run(const QString &language, bool all)
         saveModal(QStringLiteral("about"), [&] { TFormAbout::Execute(&main); });
         saveModal(QStringLiteral("device-b-settings"), [&] { TFormSoftSettings::Execute(&main); });
         saveModal(QStringLiteral("add-category"),
-                  [&] { TFormSetName::Execute(TFormSetName::TMode::AddCategory, &main); });
+                  [&] { TFormSetName::Execute(TFormSetName::TMode::AddCategory, QString(), &main); });
         saveModal(QStringLiteral("add-condition"),
-                  [&] { TFormSetName::Execute(TFormSetName::TMode::AddCondition, &main); });
+                  [&] { TFormSetName::Execute(TFormSetName::TMode::AddCondition, QString(), &main); });
         saveModal(QStringLiteral("rename-condition"),
-                  [&] { TFormSetName::Execute(TFormSetName::TMode::RenameCondition, &main); });
+                  [&] { TFormSetName::Execute(TFormSetName::TMode::RenameCondition, QString(), &main); });
         TItemProject project;
         saveModal(QStringLiteral("save-project"), [&] {
             TFormAddProject::Execute(project, TFormAddProject::TForm::Save, &main);
@@ -259,8 +265,8 @@ int run(const QString &language, bool all)
         TItemCondition condition;
         saveModal(QStringLiteral("custom-condition"),
                   [&] { TFormCustomCondition::Execute(condition, &main); });
-        TManagerProjects::Instance().RenameText = QStringLiteral("Line 1");
-        saveModal(QStringLiteral("rename-project"), [&] { TFormProjRename::Execute(&main); });
+        saveModal(QStringLiteral("rename-project"),
+                  [&] { TFormProjRename::Execute(QStringLiteral("Line 1"), &main); });
         saveModal(QStringLiteral("question"), [&] {
             AskDestructiveQuestion(TFormResources::Text("strtxtFormDeviceConfig_003"));
         });
@@ -289,7 +295,9 @@ int run(const QString &language, bool all)
                              {QStringLiteral("State"), QStringLiteral("Weight [kg]"),
                               QStringLiteral("Info")});
             chart.resize(1000, 600);
-            chart.PlotCondition(1);
+            // Chosen as a user would, so the list shows what is plotted.
+            if (auto *conditions = chart.findChild<QComboBox *>(QStringLiteral("CmbCondition")))
+                conditions->setCurrentIndex(1);
             chart.show();
             QTest::qWait(500);
             save(&chart, QStringLiteral("chart"));
@@ -307,12 +315,6 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("VKT Software"));
     RegisterWidgetBindings();
     TErrorReport::SetHandler([](const QString &text) { gLog << "error: " << text << "\n"; });
-    TFormMainVKT::SetDeviceConfigRunner(
-        [](QWidget *parent) { TFormDeviceConfig::Execute(parent); });
-#ifdef VKT_HAVE_DATA_WINDOW
-    TFormMainVKT::SetDataWindowFactory(
-        [](TItemProject &project, TFormMainVKT &) { return new TFormData(project); });
-#endif
     QStringList args = QCoreApplication::arguments();
     const bool all = args.removeAll(QStringLiteral("--all")) > 0;
     QString language = QStringLiteral("en");

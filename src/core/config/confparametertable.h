@@ -50,6 +50,26 @@ struct THexField
     int Size = 0;
 };
 
+// Where a row's value lies in the device settings file. A list takes one key holding its entry
+// id; a mask two, "_L" and "_H" after Key, or "0" and "1" where Key ends in '_'; a byte list
+// Size numbered keys after Key, with its count under CountKey; a whole number one key holding
+// the record field within [Min, Max] through Get and Set; the multiplier one fraction. Bytes
+// names the raw bytes of a row whose editor does not hold them (the decoding format).
+struct TFileField
+{
+    const char *Key = nullptr; // nullptr: the row is not in the file
+    int Order = 0;             // the file keeps its keys in this order
+    const char *CountKey = nullptr;
+    qint64 (*Get)(const TVKTConf &) = nullptr;
+    void (*Set)(TVKTConf &, qint64) = nullptr;
+    qint64 Min = 0;
+    qint64 Max = 255;
+    double (*GetFraction)(const TVKTConf &) = nullptr;
+    void (*SetFraction)(TVKTConf &, double) = nullptr;
+    QByteArray TVKTConf::*Bytes = nullptr;
+    int Size = 0;
+};
+
 using TEditText = QString (*)(const TVKTConf &);
 using TValueText = QString (*)(const TVKTConf &, const TVKTInfo &);
 // Stores text already trimmed; None or the reason it was refused, with nothing changed.
@@ -71,7 +91,7 @@ struct TRow
     TEditText EditText = nullptr;   // lists, masks and byte lists have theirs from the field
     TValueText ValueText = nullptr; // nullptr: the edit text followed by the unit
     TStore Store = nullptr;         // lists, masks and byte lists store through the field
-    const char *FileKey = nullptr;  // the key of the device settings file, when it has one
+    TFileField File{};
     bool (*Enabled)(const TVKTConf &) = nullptr; // nullptr: always; otherwise shown but not stored
     TFeature Feature = TFeature::Always;
     // The editor's header group and caption where they differ from the tree's.

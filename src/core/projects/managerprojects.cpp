@@ -206,13 +206,6 @@ TResult TManagerProjects::LoadProject(TItemProject &project, bool absolute)
     return TResult::Success();
 }
 
-void TManagerProjects::LoadProject(TItemProject &project, bool absolute, TResultRec &result)
-{
-    const TResult r = LoadProject(project, absolute);
-    result.Ok = r.Ok();
-    result.Message = r.Message();
-}
-
 TResult TManagerProjects::SaveProject(TItemProject &project)
 {
     const TResult confined = CheckProjectFile(project);
@@ -313,10 +306,10 @@ TItemDirectoryProjet *TManagerProjects::CategoryAt(int index)
     return Categories[size_t(index)].get();
 }
 
-TItemProject *TManagerProjects::SelectedProject()
+TItemDirectoryProjet *TManagerProjects::CategoryById(int id)
 {
-    TItemDirectoryProjet *category = CategoryAt(CurrentCategory);
-    if (!category || CurrentProject < 0 || size_t(CurrentProject) >= category->Projects.size())
-        return nullptr;
-    return category->Projects[size_t(CurrentProject)].get();
+    for (const auto &category : Categories)
+        if (category->Id == id)
+            return category.get();
+    return nullptr;
 }

@@ -2,7 +2,6 @@
 
 #include "helper/result.h"
 #include "itemdirectoryprojet.h"
-#include "resultrec.h"
 
 #include <QCoreApplication>
 #include <QString>
@@ -23,13 +22,6 @@ public:
 
     std::vector<std::unique_ptr<TItemDirectoryProjet>> Categories;
 
-    // Exchange fields of the project dialogs.
-    QString EnteredName;
-    QString AddedCategoryName;
-    QString RenameText;
-    int CurrentCategory = 0;
-    int CurrentProject = 0;
-
     QString SettingsFile() const { return FSettingsFile; }
 
     // Reads the category list; a file that cannot be read leaves the list as it was. Categories
@@ -40,16 +32,15 @@ public:
     // Reads a project file into project; on any failure project is left as it was. A file that
     // is not a project file, or holds values out of their range, is refused with the key named.
     TResult LoadProject(TItemProject &project, bool absolute);
-    void LoadProject(TItemProject &project, bool absolute, TResultRec &result);
     TResult SaveProject(TItemProject &project);
     // Returns "Projects\<name>", or empty text when the folder could not be made.
     QString CreateCategoryFolder(const QString &name);
     // Lists the folder's project files the category does not list yet, and saves the list when
     // it added any. Files that are refused are not listed; the result names them.
     TResult DiscoverProjects(const QString &folder, TItemDirectoryProjet &category);
-    // The project at CurrentProject of the category at CurrentCategory; null when out of range.
-    TItemProject *SelectedProject();
     TItemDirectoryProjet *CategoryAt(int index);
+    // The category whose Id is id, wherever it stands in the list; null when there is none.
+    TItemDirectoryProjet *CategoryById(int id);
 
     // Where things are on disk (absolute, native separators).
     static QString ProjectsRoot();

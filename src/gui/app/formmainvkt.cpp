@@ -93,7 +93,8 @@ const char *const kGroupCaptions[] = {
     QT_TRANSLATE_NOOP("TFormMainVKT", "View"),          QT_TRANSLATE_NOOP("TFormMainVKT", "Help")};
 } // namespace
 
-TFormMainVKT::TFormMainVKT(QWidget *parent) : QMainWindow(parent)
+TFormMainVKT::TFormMainVKT(TMainServices services, QWidget *parent)
+    : QMainWindow(parent), FServices(std::move(services))
 {
     setObjectName(QStringLiteral("FormMainVKT"));
     FMdiArea = new QMdiArea(this);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "mainservices.h"
+
 #include <QMainWindow>
 
 #include <functional>
@@ -27,7 +29,7 @@ class TFormMainVKT final : public QMainWindow
 {
     Q_OBJECT
 public:
-    explicit TFormMainVKT(QWidget *parent = nullptr);
+    explicit TFormMainVKT(TMainServices services = {}, QWidget *parent = nullptr);
     ~TFormMainVKT() override;
     Q_DISABLE_COPY_MOVE(TFormMainVKT)
 
@@ -39,18 +41,9 @@ public:
     // Shows a child window maximised and brings its ribbon tab forward.
     void ShowChildWindow(QMdiSubWindow *window);
 
-    // The windows of later parts plug in here; their commands stay disabled until they do.
-    using TProjectWindowFactory = std::function<QWidget *(TItemProject &project, TFormMainVKT &main)>;
-    using TNewProjectFactory = std::function<QWidget *(bool haveData, TFormMainVKT &main)>;
-    using TDialogRunner = std::function<void(QWidget *parent)>;
-    static void SetDataWindowFactory(TProjectWindowFactory factory);
-    static void SetProjectEditorFactory(TProjectWindowFactory editProject,
-                                        TNewProjectFactory newProject);
-    static void SetDeviceConfigRunner(TDialogRunner runner);
-
-    // Tests answer the file and folder pickers here; an empty function restores the dialogs.
-    static void SetImportFilesHookForTests(std::function<QStringList()> hook);
-    static void SetExportFolderHookForTests(std::function<QString()> hook);
+    using TProjectWindowFactory = TMainServices::TProjectWindowFactory;
+    using TNewProjectFactory = TMainServices::TNewProjectFactory;
+    using TDialogRunner = TMainServices::TDialogRunner;
 
     TRibbon *dxRibbonMain = nullptr;
     QTreeWidget *VSTreeProject = nullptr;
@@ -117,6 +110,7 @@ private:
     QDockWidget *FTreeDock = nullptr;
     QLabel *FLanguageLabel = nullptr;
     QAction *FMenuHeader = nullptr;
+    TMainServices FServices;
     std::vector<QToolBar *> FGroups;
     std::vector<int> FTabs;
     bool FFirstPaint = true;

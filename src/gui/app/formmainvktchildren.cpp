@@ -16,49 +16,18 @@
 #include <QToolBar>
 
 namespace {
-struct TFactories
-{
-    TFormMainVKT::TProjectWindowFactory DataWindow;
-    TFormMainVKT::TProjectWindowFactory EditProject;
-    TFormMainVKT::TNewProjectFactory NewProject;
-    TFormMainVKT::TDialogRunner DeviceConfig;
-};
-
-TFactories &factories()
-{
-    static TFactories f;
-    return f;
-}
-
 TProjectChildWindow *projectWindow(QMdiSubWindow *window)
 {
     return window ? dynamic_cast<TProjectChildWindow *>(window->widget()) : nullptr;
 }
 } // namespace
 
-void TFormMainVKT::SetDataWindowFactory(TProjectWindowFactory factory)
-{
-    factories().DataWindow = std::move(factory);
-}
-
-void TFormMainVKT::SetProjectEditorFactory(TProjectWindowFactory editProject,
-                                           TNewProjectFactory newProject)
-{
-    factories().EditProject = std::move(editProject);
-    factories().NewProject = std::move(newProject);
-}
-
-void TFormMainVKT::SetDeviceConfigRunner(TDialogRunner runner)
-{
-    factories().DeviceConfig = std::move(runner);
-}
-
 void TFormMainVKT::UpdateCommands()
 {
-    AkcData->setEnabled(bool(factories().DataWindow));
-    AkcProjects->setEnabled(bool(factories().NewProject));
-    AkcEditProject->setEnabled(bool(factories().EditProject));
-    akcSettingsVKT->setEnabled(bool(factories().DeviceConfig));
+    AkcData->setEnabled(bool(FServices.DataWindow));
+    AkcProjects->setEnabled(bool(FServices.NewProject));
+    AkcEditProject->setEnabled(bool(FServices.EditProject));
+    akcSettingsVKT->setEnabled(bool(FServices.DeviceConfig));
 }
 
 void TFormMainVKT::SubWindowActivated(QMdiSubWindow *window)
@@ -111,7 +80,7 @@ void TFormMainVKT::AkcDataExecute()
         return;
     }
     TProjectTreeNode *node = FocusedNode();
-    if (!node->IsProjectNode() || !factories().DataWindow)
+    if (!node->IsProjectNode() || !FServices.DataWindow)
         return;
     // Project ids repeat across categories: a data window is the node's only when both agree.
     const QList<QMdiSubWindow *> list = FMdiArea->subWindowList();
@@ -125,7 +94,7 @@ void TFormMainVKT::AkcDataExecute()
             return;
         }
     }
-    QWidget *window = factories().DataWindow(*node->Project(), *this);
+    QWidget *window = FServices.DataWindow(*node->Project(), *this);
     if (!window)
         return;
     QMdiSubWindow *sub = FMdiArea->addSubWindow(window);
@@ -146,7 +115,7 @@ void TFormMainVKT::BringChildTabForward(QMdiSubWindow *window)
 
 void TFormMainVKT::AkcProjectsExecute()
 {
-    if (!factories().NewProject)
+    if (!FServices.NewProject)
         return;
     const bool haveData = AskQuestion(TFormResources::Text("strtxtFormProjects_006"));
     for (QMdiSubWindow *w : FMdiArea->subWindowList()) {
@@ -156,7 +125,7 @@ void TFormMainVKT::AkcProjectsExecute()
             return;
         }
     }
-    QWidget *editor = factories().NewProject(haveData, *this);
+    QWidget *editor = FServices.NewProject(haveData, *this);
     if (!editor)
         return;
     QMdiSubWindow *sub = FMdiArea->addSubWindow(editor);
@@ -171,7 +140,7 @@ void TFormMainVKT::AkcEditProjectExecute()
         return;
     }
     TProjectTreeNode *node = FocusedNode();
-    if (!node->IsProjectNode() || !factories().EditProject)
+    if (!node->IsProjectNode() || !FServices.EditProject)
         return;
     for (QMdiSubWindow *w : FMdiArea->subWindowList()) {
         TProjectChildWindow *child = projectWindow(w);
@@ -180,7 +149,7 @@ void TFormMainVKT::AkcEditProjectExecute()
             return;
         }
     }
-    QWidget *editor = factories().EditProject(*node->Project(), *this);
+    QWidget *editor = FServices.EditProject(*node->Project(), *this);
     if (!editor)
         return;
     QMdiSubWindow *sub = FMdiArea->addSubWindow(editor);
@@ -190,8 +159,8 @@ void TFormMainVKT::AkcEditProjectExecute()
 
 void TFormMainVKT::akcSettingsVKTExecute()
 {
-    if (factories().DeviceConfig)
-        factories().DeviceConfig(this);
+    if (FServices.DeviceConfig)
+        FServices.DeviceConfig(this);
 }
 
 void TFormMainVKT::actSoftSettingsExecute()

@@ -21,31 +21,8 @@
 #include <QUrl>
 
 namespace {
-std::function<QStringList()> &importFilesHook()
-{
-    static std::function<QStringList()> h;
-    return h;
-}
-
-std::function<QString()> &exportFolderHook()
-{
-    static std::function<QString()> h;
-    return h;
-}
-
-
 const char kSupportTool[] = "tools/VKT - Support Online";
 } // namespace
-
-void TFormMainVKT::SetImportFilesHookForTests(std::function<QStringList()> hook)
-{
-    importFilesHook() = std::move(hook);
-}
-
-void TFormMainVKT::SetExportFolderHookForTests(std::function<QString()> hook)
-{
-    exportFolderHook() = std::move(hook);
-}
 
 bool TFormMainVKT::CloseChildWindowsBeforeDeleting()
 {
@@ -60,7 +37,7 @@ bool TFormMainVKT::CloseChildWindowsBeforeDeleting()
 
 void TFormMainVKT::akcAddCategoryExecute()
 {
-    if (TFormSetName::Execute(TFormSetName::TMode::AddCategory, this))
+    if (TFormSetName::Execute(TFormSetName::TMode::AddCategory, QString(), this))
         RefreshProjectTree();
 }
 
@@ -118,21 +95,19 @@ void TFormMainVKT::AkcRenameExecute()
     TProjectTreeNode *node = FocusedNode();
     if (!node->IsProjectNode())
         return;
+    // The node holds the manager's own project: no lookup by position.
     TManagerProjects &manager = TManagerProjects::Instance();
-    manager.RenameText = node->Project()->Caption;
-    manager.CurrentCategory = node->Project()->CategoryId;
-    manager.CurrentProject = node->Project()->Id;
-    TItemProject *project = manager.SelectedProject();
-    if (!project)
-        return;
+    TItemProject *project = node->Project();
+    const QString shown = project->Caption;
     const TResult loaded = manager.LoadProject(*project, false);
     if (!loaded) {
         ShowWarning(loaded.Message());
         return;
     }
-    if (!TFormProjRename::Execute(this))
+    const std::optional<QString> caption = TFormProjRename::Execute(shown, this);
+    if (!caption)
         return;
-    project->Caption = manager.RenameText;
+    project->Caption = *caption;
     TResult saved = manager.SaveProject(*project);
     if (saved)
         saved = manager.SaveCategories();
@@ -144,8 +119,8 @@ void TFormMainVKT::AkcRenameExecute()
 void TFormMainVKT::AkcImportProjectExecute()
 {
     QStringList files;
-    if (importFilesHook()) {
-        files = importFilesHook()();
+    if (FServices.ImportFiles) {
+        files = FServices.ImportFiles();
     } else {
         QFileDialog dialog(this, tr("Select project file..."));
         dialog.setObjectName(QStringLiteral("OpenDialogImport"));
@@ -189,14 +164,14 @@ void TFormMainVKT::AkcExportProjectExecute()
         if (!AskQuestion(TFormResources::Text("strtxtFormMainVKT_009")))
             return;
         if (TItemDirectoryProjet *category =
-                TManagerProjects::Instance().CategoryAt(node->CategoryId()))
+                TManagerProjects::Instance().CategoryById(node->CategoryId()))
             for (const auto &p : category->Projects)
                 projects.push_back(p.get());
     } else {
         projects.push_back(node->Project());
     }
     const QString folder =
-        exportFolderHook() ? exportFolderHook()()
+        FServices.ExportFolder ? FServices.ExportFolder()
                            : QFileDialog::getExistingDirectory(this, TFormResources::Text("strtxtFormMainVKT_008"));
     if (folder.isEmpty())
         return;

@@ -1,5 +1,6 @@
 #include "formdeviceconfig.h"
 
+#include "app/mainservices.h"
 #include "config/confimage.h"
 #include "config/confwrite.h"
 #include "config/managerdevsettings.h"
@@ -130,6 +131,11 @@ TFormDeviceConfig::~TFormDeviceConfig()
     TFrameConf::CloseNotice();
     delete FFrame;
     delete FLink;
+}
+
+void TFormDeviceConfig::AddTo(TMainServices &services)
+{
+    services.DeviceConfig = [](QWidget *parent) { Execute(parent); };
 }
 
 void TFormDeviceConfig::Execute(QWidget *parent)

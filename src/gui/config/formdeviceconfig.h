@@ -12,6 +12,7 @@ class QTreeWidget;
 class QTreeWidgetItem;
 class TFrameConf;
 class TVkktTrans;
+struct TMainServices;
 
 // The window in which the user sees and changes the connected recorder's configuration. It owns
 // the recorder link for as long as it is open, shows the parameter tree with the values read,
@@ -26,6 +27,8 @@ public:
 
     // Shows the window modally.
     static void Execute(QWidget *parent);
+    // The main window's "VKT settings" opens this window.
+    static void AddTo(TMainServices &services);
 
     TVkktTrans &Link() const { return *FLink; }
     TFrameConf *CurrentFrame() const { return FFrame; }

@@ -1,5 +1,6 @@
 #include "formdata.h"
 
+#include "app/mainservices.h"
 #include "data/datasourcevkt.h"
 #include "helper/errorreport.h"
 #include "link/managerdevb.h"
@@ -42,6 +43,13 @@ QPointer<TFormData> &TFormData::LinkReceiver()
 {
     static QPointer<TFormData> receiver;
     return receiver;
+}
+
+void TFormData::AddTo(TMainServices &services)
+{
+    services.DataWindow = [](TItemProject &project, TFormMainVKT &) {
+        return new TFormData(project);
+    };
 }
 
 void TFormData::SetFolderHookForTests(std::function<QString()> hook)

@@ -3,6 +3,7 @@
 #include "app/projectchildwindow.h"
 #include "data/itemvkkt.h"
 #include "helper/result.h"
+#include "link/vktdevbtrans.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -21,7 +22,7 @@ class TDataSourceVKT;
 class TFormChart;
 class TItemGetData;
 class TItemProject;
-class TVktDevBTrans;
+struct TMainServices;
 
 // The child window in which the records of one project are gathered (from a folder of recorder
 // data files or a device B download), decoded and shown as a table, split into parts and
@@ -51,6 +52,9 @@ public:
     void SaveDataToFile(const QString &fileName);
     // Starts a download with the request; the "Download data" command after its dialog.
     void LoadDataFromDevice(const TItemGetData &request);
+
+    // The main window's "Data" opens this window for a project.
+    static void AddTo(TMainServices &services);
 
     // Tests answer the folder and save pickers here; an empty function restores the dialogs.
     static void SetFolderHookForTests(std::function<QString()> hook);
@@ -94,7 +98,7 @@ private:
     void BeginLongWork();
     void EndLongWork();
     void StateNotify(TVktDevBTrans *link);
-    void RecordNotify(int kind, const TItemVKKT *record);
+    void RecordNotify(TVktDevBTrans::TRecordKind kind, const TItemVKKT *record);
     void LinkError(const QString &text);
 
     void AkcCloseExecute();

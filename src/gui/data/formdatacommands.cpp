@@ -226,7 +226,7 @@ void TFormData::LoadDataFromDevice(const TItemGetData &request)
     link.StartDownload(request);
 }
 
-void TFormData::RecordNotify(int kind, const TItemVKKT *record)
+void TFormData::RecordNotify(TVktDevBTrans::TRecordKind kind, const TItemVKKT *record)
 {
     if (!FDownloading || FFiles.empty())
         return;

@@ -125,12 +125,13 @@ void TFormAddProject::FillCategories()
 
 void TFormAddProject::AddCategory()
 {
-    if (!TFormSetName::Execute(TFormSetName::TMode::AddCategory, this))
+    const std::optional<QString> name =
+        TFormSetName::Execute(TFormSetName::TMode::AddCategory, QString(), this);
+    if (!name)
         return;
     FillCategories();
     cmbCategory->setCurrentIndex(
-        cmbCategory->findText(TManagerProjects::Instance().AddedCategoryName,
-                            Qt::MatchExactly | Qt::MatchCaseSensitive));
+        cmbCategory->findText(*name, Qt::MatchExactly | Qt::MatchCaseSensitive));
 }
 
 void TFormAddProject::OkClicked()

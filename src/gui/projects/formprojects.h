@@ -24,6 +24,7 @@ class TByteGridView;
 class TFrameGrids;
 class TItemCondition;
 class TItemProject;
+struct TMainServices;
 
 // "Managing projects": the editor in which a project's conditions are made on real recorded
 // frames. It shows one frame at a time in a hexadecimal and a character grid; a byte range
@@ -48,7 +49,7 @@ public:
     void SetSavedCallback(std::function<void()> callback) { FSavedCallback = std::move(callback); }
 
     // The main window's "New project" and "Edit project" open this editor.
-    static void RegisterWithMainWindow();
+    static void AddTo(TMainServices &services);
     // Tests answer the data-file picker here; an empty function restores the dialog.
     static void SetOpenFileHookForTests(std::function<QString()> hook);
 

@@ -58,24 +58,23 @@ void TFormProjects::SetOpenFileHookForTests(std::function<QString()> hook)
     openFileHook() = std::move(hook);
 }
 
-void TFormProjects::RegisterWithMainWindow()
+void TFormProjects::AddTo(TMainServices &services)
 {
-    TFormMainVKT::SetProjectEditorFactory(
-        [](TItemProject &project, TFormMainVKT &main) -> QWidget * {
-            auto *editor = new TFormProjects;
-            editor->OpenExisting(project);
-            editor->SetSavedCallback([&main] { main.RefreshProjectTree(); });
-            return editor;
-        },
-        [](bool haveData, TFormMainVKT &main) -> QWidget * {
-            auto *editor = new TFormProjects;
-            if (!editor->OpenNew(haveData)) {
-                delete editor;
-                return nullptr;
-            }
-            editor->SetSavedCallback([&main] { main.RefreshProjectTree(); });
-            return editor;
-        });
+    services.EditProject = [](TItemProject &project, TFormMainVKT &main) -> QWidget * {
+        auto *editor = new TFormProjects;
+        editor->OpenExisting(project);
+        editor->SetSavedCallback([&main] { main.RefreshProjectTree(); });
+        return editor;
+    };
+    services.NewProject = [](bool haveData, TFormMainVKT &main) -> QWidget * {
+        auto *editor = new TFormProjects;
+        if (!editor->OpenNew(haveData)) {
+            delete editor;
+            return nullptr;
+        }
+        editor->SetSavedCallback([&main] { main.RefreshProjectTree(); });
+        return editor;
+    };
 }
 
 bool TFormProjects::OpenNew(bool haveData)
@@ -261,12 +260,12 @@ void TFormProjects::akcSetConditionExecute()
     // Taken before the name dialog, which may move the focus.
     const int start = FGrids->StartIndex();
     const int stop = FGrids->StopIndex();
-    TManagerProjects &manager = TManagerProjects::Instance();
-    manager.EnteredName.clear();
-    if (!TFormSetName::Execute(TFormSetName::TMode::AddCondition, this))
+    const std::optional<QString> name =
+        TFormSetName::Execute(TFormSetName::TMode::AddCondition, QString(), this);
+    if (!name)
         return;
     auto condition = std::make_unique<TItemCondition>();
-    condition->Name = manager.EnteredName;
+    condition->Name = *name;
     condition->StartByte = start;
     condition->StopByte = stop;
     condition->CodeType = 0;
@@ -292,11 +291,11 @@ void TFormProjects::AkcRenameConditionExecute()
     TItemCondition *condition = SelectedCondition();
     if (!condition)
         return;
-    TManagerProjects &manager = TManagerProjects::Instance();
-    manager.EnteredName = condition->Name;
-    if (!TFormSetName::Execute(TFormSetName::TMode::RenameCondition, this))
+    const std::optional<QString> name =
+        TFormSetName::Execute(TFormSetName::TMode::RenameCondition, condition->Name, this);
+    if (!name)
         return;
-    condition->Name = manager.EnteredName;
+    condition->Name = *name;
     FillConditionList();
     SetModified(true);
 }

@@ -1,7 +1,6 @@
 #include "formprojrename.h"
 
 #include "ui/formappmessages.h"
-#include "projects/managerprojects.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -19,13 +18,20 @@ QPointer<TFormProjRename> &instance()
 }
 } // namespace
 
-bool TFormProjRename::Execute(QWidget *parent)
+std::optional<QString> TFormProjRename::Execute(const QString &caption, QWidget *parent)
 {
     if (instance())
-        return false;
-    instance() = new TFormProjRename(parent);
-    instance()->setAttribute(Qt::WA_DeleteOnClose);
-    return instance()->exec() == QDialog::Accepted;
+        return std::nullopt;
+    auto *dialog = new TFormProjRename(parent);
+    instance() = dialog;
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->edtName->setText(caption);
+    dialog->edtName->selectAll();
+    // The dialog is gone once exec returns; what it took is kept as it accepts.
+    std::optional<QString> entered;
+    connect(dialog, &QDialog::accepted, dialog, [&entered, dialog] { entered = dialog->FEntered; });
+    dialog->exec();
+    return entered;
 }
 
 TFormProjRename *TFormProjRename::Current()
@@ -39,8 +45,6 @@ TFormProjRename::TFormProjRename(QWidget *parent) : QDialog(parent)
     FLabel = new QLabel(this);
     edtName = new QLineEdit(this);
     edtName->setObjectName(QStringLiteral("edtName"));
-    edtName->setText(TManagerProjects::Instance().RenameText);
-    edtName->selectAll();
     FLabel->setBuddy(edtName);
     btnOk = new QPushButton(this);
     btnOk->setObjectName(QStringLiteral("btnOk"));
@@ -86,6 +90,6 @@ void TFormProjRename::OkClicked()
         ShowWarning(tr("Enter project name!"));
         return;
     }
-    TManagerProjects::Instance().RenameText = edtName->text().trimmed();
+    FEntered = edtName->text().trimmed();
     accept();
 }

@@ -1,17 +1,22 @@
 #pragma once
 
 #include <QDialog>
+#include <QString>
+
+#include <optional>
 
 class QLabel;
 class QLineEdit;
 class QPushButton;
 
-// Asks for a project's new caption, exchanged through the project manager's RenameText.
+// Asks for a project's new caption.
 class TFormProjRename final : public QDialog
 {
     Q_OBJECT
 public:
-    static bool Execute(QWidget *parent = nullptr);
+    // Shows the single instance modally with the caption; the new caption (trimmed) when it
+    // closed confirmed.
+    static std::optional<QString> Execute(const QString &caption, QWidget *parent = nullptr);
     static TFormProjRename *Current();
 
     QLineEdit *edtName = nullptr;
@@ -28,4 +33,5 @@ private:
     void OkClicked();
 
     QLabel *FLabel = nullptr;
+    QString FEntered;
 };

@@ -22,13 +22,20 @@ QPointer<TFormSetName> &instance()
 }
 } // namespace
 
-bool TFormSetName::Execute(TMode mode, QWidget *parent)
+std::optional<QString> TFormSetName::Execute(TMode mode, const QString &name, QWidget *parent)
 {
     if (instance())
-        return false;
-    instance() = new TFormSetName(mode, parent);
-    instance()->setAttribute(Qt::WA_DeleteOnClose);
-    return instance()->exec() == QDialog::Accepted;
+        return std::nullopt;
+    auto *dialog = new TFormSetName(mode, parent);
+    instance() = dialog;
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    if (mode == TMode::RenameCondition)
+        dialog->edtName->setText(name);
+    // The dialog is gone once exec returns; what it took is kept as it accepts.
+    std::optional<QString> entered;
+    connect(dialog, &QDialog::accepted, dialog, [&entered, dialog] { entered = dialog->FEntered; });
+    dialog->exec();
+    return entered;
 }
 
 TFormSetName *TFormSetName::Current()
@@ -77,8 +84,6 @@ TFormSetName::TFormSetName(TMode mode, QWidget *parent) : QDialog(parent), FMode
     layout->addLayout(buttons);
     resize(360, sizeHint().height());
 
-    if (mode == TMode::RenameCondition)
-        edtName->setText(TManagerProjects::Instance().EnteredName);
     RetranslateUi();
 }
 
@@ -120,7 +125,7 @@ void TFormSetName::AkcOkConditionExecute()
         ShowWarning(TFormResources::Text("strtxtAddProjCategory_003"));
         return;
     }
-    TManagerProjects::Instance().EnteredName = edtName->text();
+    FEntered = edtName->text();
     accept();
 }
 
@@ -153,6 +158,6 @@ void TFormSetName::AkcOkCategoryExecute()
         if (!saved)
             ShowError(saved.Message());
     }
-    manager.AddedCategoryName = name;
+    FEntered = name;
     accept();
 }

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QDialog>
+#include <QString>
+
+#include <optional>
 
 class QAction;
 class QLabel;
@@ -14,8 +17,10 @@ class TFormSetName final : public QDialog
 public:
     enum class TMode { AddCondition, RenameCondition, AddCategory };
 
-    // Shows the single instance modally; true when it closed confirmed.
-    static bool Execute(TMode mode, QWidget *parent = nullptr);
+    // Shows the single instance modally, a condition being renamed showing its name; the name
+    // entered when it closed confirmed (for a category, the one it tried to create).
+    static std::optional<QString> Execute(TMode mode, const QString &name = QString(),
+                                          QWidget *parent = nullptr);
     static TFormSetName *Current();
     // The error shown when a category's folder cannot be made.
     static QString CategoryErrorText();
@@ -35,6 +40,7 @@ private:
     void AkcOkCategoryExecute();
 
     TMode FMode;
+    QString FEntered;
     QLabel *FLabel = nullptr;
     QAction *AkcOkCondition = nullptr;
     QAction *AkcOkCategory = nullptr;
