@@ -17,8 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     TItemProject project;
     project.CategoryPath = FuzzCommon::Folder();
     project.Name = QStringLiteral("input.pvkt");
-    TResultRec result;
-    TManagerProjects::Instance().LoadProject(project, true, result);
+    (void)TManagerProjects::Instance().LoadProject(project, true);
     // The sample frame decoded by the file's own conditions, whatever byte numbers they hold.
     const QByteArray frame = THelpFunctions::HexTextToBytes(project.Frame);
     const QStringList values = TUseVKTFile::DecodeRecord(frame, project.Conditions);
