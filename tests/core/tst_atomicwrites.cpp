@@ -124,7 +124,7 @@ QByteArray ReadAll(const QString &path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
 }
 
-// The child: saves the two versions in turn until it is killed.
+// The child: saves the two versions in turn until it is killed, saying "S" after each save.
 int RunWriter(const QString &kindName, const QString &folder)
 {
     const TKind *kind = KindNamed(kindName);
@@ -137,6 +137,8 @@ int RunWriter(const QString &kindName, const QString &folder)
     for (int i = 1;; ++i) {
         if (!kind->Save(path, i % 2))
             return 1;
+        std::printf("S\n");
+        std::fflush(stdout);
     }
 }
 } // namespace
@@ -191,24 +193,29 @@ void TestAtomicWrites::killedWriterLeavesTheOldOrTheNewFile()
     QVERIFY(versions[0] != versions[1]);
     QVERIFY(k->Save(path, 0));
     const int kills = 25;
-    int newSeen = 0;
     for (int n = 0; n < kills; ++n) {
         QProcess writer;
         writer.start(QCoreApplication::applicationFilePath(),
                      {QStringLiteral("--writer"), kind, dir.path()});
         QVERIFY(writer.waitForReadyRead(20000));
         QCOMPARE(writer.readLine().trimmed(), QByteArray("GO"));
-        QThread::usleep(quint64(QRandomGenerator::global()->bounded(saveUs / 2, saveUs * 4)));
+        // Some kills before the first save is done, most after one or two, so that the writer is
+        // surely in the middle of its saves and not still starting up when the kill lands.
+        const int waitSaves = n % 3;
+        for (int done = 0; done < waitSaves;) {
+            if (!writer.canReadLine())
+                QVERIFY(writer.waitForReadyRead(20000));
+            while (done < waitSaves && writer.canReadLine())
+                done += writer.readLine().trimmed() == "S";
+        }
+        QThread::usleep(quint64(QRandomGenerator::global()->bounded(qint64(0), saveUs * 2)));
         writer.kill();
         QVERIFY(writer.waitForFinished(5000));
         QCOMPARE(writer.exitStatus(), QProcess::CrashExit);
         const QByteArray now = ReadAll(path);
         QVERIFY2(now == versions[0] || now == versions[1],
                  qPrintable(QStringLiteral("kill %1 left %2 bytes").arg(n).arg(now.size())));
-        newSeen += now == versions[1];
     }
-    // The kills did land while the writer was saving, not before it began.
-    QVERIFY(newSeen > 0);
 }
 
 void TestAtomicWrites::fullDiskFailsWithAMessageAndKeepsTheOldFile_data()

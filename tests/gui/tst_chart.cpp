@@ -28,7 +28,9 @@
 #include <QTreeWidget>
 #include <QValueAxis>
 
+#include <csignal>
 #include <memory>
+#include <sys/resource.h>
 
 namespace {
 const QDateTime kStart(QDate(2026, 3, 2), QTime(8, 0, 0));
@@ -137,6 +139,7 @@ private slots:
     void savedPictureLoadsBackAtTheChartSize_data();
     void savedPictureLoadsBackAtTheChartSize();
     void saveCommandWritesTheChosenFileAndAFailedWriteSaysSo();
+    void pictureSaveOnAFullDiskFailsAndKeepsTheOldFile();
     void languageSwitchRelabels();
 
     void chartOfTheDataWindowsPartIsOneWindow();
@@ -422,6 +425,36 @@ void TstChart::saveCommandWritesTheChosenFileAndAFailedWriteSaysSo()
     QVERIFY2(FMessages.constFirst().contains(QDir::toNativeSeparators(missing)),
              qPrintable(FMessages.constFirst()));
     QVERIFY(!QFileInfo::exists(missing));
+}
+
+void TstChart::pictureSaveOnAFullDiskFailsAndKeepsTheOldFile()
+{
+    const auto chart = show(makePart({{"1"}, {"2"}, {"4"}}), {"Mass"});
+    QVERIFY(chart);
+    const QString path = FDir->filePath(QStringLiteral("chart.png"));
+    {
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("the old picture");
+    }
+    // A file-size limit far below any picture; going past it gives EFBIG instead of the signal
+    // that would end the process.
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit saved{};
+    getrlimit(RLIMIT_FSIZE, &saved);
+    rlimit small = saved;
+    small.rlim_cur = 64;
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const TResult result = chart->SavePicture(path);
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, SIG_DFL);
+    QVERIFY(!result.Ok());
+    QVERIFY(result.Message().contains(QDir::toNativeSeparators(path)));
+    QFile old(path);
+    QVERIFY(old.open(QIODevice::ReadOnly));
+    QCOMPARE(old.readAll(), QByteArray("the old picture"));
+    QCOMPARE(QDir(FDir->path()).entryList({QStringLiteral("chart.png*")}, QDir::Files | QDir::Hidden),
+             QStringList{QStringLiteral("chart.png")});
 }
 
 void TstChart::languageSwitchRelabels()

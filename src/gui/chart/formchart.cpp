@@ -6,6 +6,7 @@
 #include "ui/formresources.h"
 
 #include <QAction>
+#include <QBuffer>
 #include <QChart>
 #include <QChartView>
 #include <QCheckBox>
@@ -389,15 +390,15 @@ TResult TFormChart::SavePicture(const QString &fileName) const
             tr("The picture could not be saved to %1: %2").arg(QDir::toNativeSeparators(fileName),
                                                                  reason));
     };
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!picture.toImage().convertToFormat(QImage::Format_RGB32).save(&buffer, png ? "PNG" : "BMP"))
+        return failure(tr("the picture was not written"));
+    // Unbuffered: commit() does not report a buffered write that ran out of room.
     QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        return failure(file.errorString());
-    if (!picture.toImage().convertToFormat(QImage::Format_RGB32).save(&file, png ? "PNG" : "BMP")) {
-        file.cancelWriting();
-        return failure(file.error() != QFileDevice::NoError ? file.errorString()
-                                                             : tr("the picture was not written"));
-    }
-    if (!file.commit())
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) ||
+        file.write(bytes) != bytes.size() || !file.commit())
         return failure(file.errorString());
     return TResult::Success();
 }
