@@ -12,11 +12,7 @@ cd "$(dirname "$0")/.."
 seconds=${1:-60}
 shift || true
 bash scripts/deps.sh
-launcher=()
-if command -v ccache >/dev/null 2>&1; then
-  export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=true
-  launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-fi
+source scripts/launcher.sh
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Fuzz \
   -DCMAKE_CXX_FLAGS_FUZZ="-O1 -g1" -DVKT_FUZZ=ON -DBUILD_TESTING=OFF "${launcher[@]}" >/dev/null
 nice -n 10 cmake --build build-fuzz
