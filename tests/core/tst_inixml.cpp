@@ -118,6 +118,14 @@ private slots:
         huge += QByteArray(int(TIniXml::MaxFileSize), 'x');
         huge += "</X></CONFIGURATION>";
         QTest::newRow("larger than the limit") << huge << "larger than";
+        // A billion laughs: ten levels of entities, each ten of the one below.
+        QByteArray laughs = "<?xml version=\"1.0\"?>\n<!DOCTYPE CONFIGURATION [\n"
+                            "<!ENTITY l0 \"lol\">\n";
+        for (int i = 1; i <= 9; ++i)
+            laughs += "<!ENTITY l" + QByteArray::number(i) + " \"" +
+                      QByteArray("&l" + QByteArray::number(i - 1) + ";").repeated(10) + "\">\n";
+        laughs += "]>\n<CONFIGURATION><GENERAL><CAPTION>&l9;</CAPTION></GENERAL></CONFIGURATION>";
+        QTest::newRow("entity expansion") << laughs << "not a valid XML file";
     }
     void hostileDocumentsAreRefused()
     {
@@ -130,6 +138,24 @@ private slots:
             QVERIFY2(ini.Error().contains(fault), qPrintable(ini.Error()));
             QVERIFY(!ini.WriteString("A", "1"));
             QVERIFY(!ini.Flush());
+        }
+        QCOMPARE(readAll(p), bytes);
+    }
+
+    // An entity that names a file is not a way to read that file.
+    void externalEntitiesAreNotFollowed()
+    {
+        const QString secret = path("secret.txt");
+        write(secret, "the secret");
+        const QString p = path("external.xml");
+        const QByteArray bytes = "<?xml version=\"1.0\"?>\n<!DOCTYPE CONFIGURATION [\n"
+                                 "<!ENTITY s SYSTEM \"file://" + secret.toUtf8() + "\">\n]>\n"
+                                 "<CONFIGURATION><GENERAL><CAPTION>&s;</CAPTION></GENERAL>"
+                                 "</CONFIGURATION>";
+        write(p, bytes);
+        {
+            TIniXml ini(p);
+            QVERIFY(!ini.ReadString("GENERAL/CAPTION").contains("secret"));
         }
         QCOMPARE(readAll(p), bytes);
     }

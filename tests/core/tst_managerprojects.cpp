@@ -460,6 +460,14 @@ private slots:
             << QByteArray("<CONFIGURATION><CONDITIONS><C><START_BYTE>-1</START_BYTE></C>"
                           "</CONDITIONS></CONFIGURATION>")
             << "CONDITIONS/C/START_BYTE";
+        QTest::newRow("start byte past an int")
+            << QByteArray("<CONFIGURATION><CONDITIONS><C><START_BYTE>2147483648</START_BYTE></C>"
+                          "</CONDITIONS></CONFIGURATION>")
+            << "CONDITIONS/C/START_BYTE";
+        QTest::newRow("stop byte of twenty digits")
+            << QByteArray("<CONFIGURATION><CONDITIONS><C><STOP_BYTE>99999999999999999999</STOP_BYTE>"
+                          "</C></CONDITIONS></CONFIGURATION>")
+            << "CONDITIONS/C/STOP_BYTE";
         QTest::newRow("unknown code type")
             << QByteArray("<CONFIGURATION><CONDITIONS><C><CODE_TYPE>7</CODE_TYPE></C>"
                           "</CONDITIONS></CONFIGURATION>")
