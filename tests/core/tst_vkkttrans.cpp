@@ -1,3 +1,5 @@
+#include "config/confimage.h"
+#include "config/managerdevsettings.h"
 #include "config/vktconf.h"
 #include "link/vkkttrans.h"
 #include "link/vktinfo.h"
@@ -6,6 +8,7 @@
 
 #include <QElapsedTimer>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QTest>
 
@@ -38,6 +41,7 @@ private slots:
     void firstEightRequestsInOrder();
     void repliesThatCannotBeTakenRepeatTheRequest_data();
     void repliesThatCannotBeTakenRepeatTheRequest();
+    void lateReplyIsNotTakenForTheConfiguration();
     void lostLinkIsReportedAtTheFourthTimeout();
     void reconnectsAfterTheRecorderDropsTheLine();
     void writeStatus_data();
@@ -105,6 +109,42 @@ void TestVkktTrans::repliesThatCannotBeTakenRepeatTheRequest()
     QTRY_VERIFY_WITH_TIMEOUT(sim.Requests().size() >= requests.size(), 5000);
     QCOMPARE(sim.Requests().mid(0, requests.size()), requests);
     QVERIFY(f.Link.Online());
+}
+
+// The first identification's reply comes after its request timed out, while the configuration
+// read that the time-out queued is waiting. Taken for the configuration, it would leave the
+// record undecoded (the firmware version is not known yet), the window would show the program's
+// defaults as the recorder's, and the next write would send them.
+void TestVkktTrans::lateReplyIsNotTakenForTheConfiguration()
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("fast.cvkt"));
+    {
+        TManagerDevSettings &m = TManagerDevSettings::Instance();
+        m.ResetDefaults();
+        m.Conf().SetIdBaudRate(9); // 19200, not the factory 9600
+        QVERIFY(m.SaveToFile(file));
+        TManagerDevSettings::ReleaseInstance();
+    }
+    const auto firstConfiguration = [&file](const QStringList &options, QByteArray &image) {
+        TSimProcess sim;
+        QVERIFY(sim.Start(TSimProcess::Tcp, QStringList{QStringLiteral("--firmware"),
+                                                        QStringLiteral("106"),
+                                                        QStringLiteral("--config"), file} +
+                                                options));
+        sim.ApplyToDeviceSettings(TSimProcess::Tcp);
+        TFixture f;
+        QSignalSpy configRead(&f.Link, &TVkktTrans::ConfigurationRead);
+        QVERIFY(f.Link.Connect(true));
+        QTRY_COMPARE_WITH_TIMEOUT(configRead.size(), 1, 10000);
+        QVERIFY(TConfImage::BuildConfigurationWrite(f.Conf, 106, image));
+    };
+    QByteArray onTime;
+    firstConfiguration({}, onTime);
+    QCOMPARE(onTime.mid(3, 4), QByteArray::fromHex("004B0000")); // 19200
+    QByteArray late;
+    firstConfiguration({QStringLiteral("--late-reply"), QStringLiteral("1")}, late);
+    QCOMPARE(late.toHex(' '), onTime.toHex(' '));
 }
 
 void TestVkktTrans::lostLinkIsReportedAtTheFourthTimeout()

@@ -30,6 +30,7 @@ struct TSimOptions
     int ChunkSize = 0;
     int CorruptEvery = 0;
     int DelayMs = 0;
+    int LateReply = -1; // this reply (from 1) comes 1.5 s late
     int SilentAfter = -1;
     int DropAfter = -1;
     int RejectStatus = -1;

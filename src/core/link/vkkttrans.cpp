@@ -94,6 +94,7 @@ void TVkktTrans::QueueRead(TRequestType type)
 
 void TVkktTrans::Restart()
 {
+    FIdentified = false;
     SendTimer()->stop();
     QueueRead(TypeFirstIdentification);
     SendTimer()->start();
@@ -182,12 +183,16 @@ void TVkktTrans::HandleReply(const QByteArray &frame)
         return;
     switch (FSentType) {
     case TypeFirstIdentification:
-        if (TRecorderCommands::ParseProgramIdentification(frame, FInfo))
+        if (TRecorderCommands::ParseProgramIdentification(frame, FInfo)) {
+            FIdentified = true;
             QueueRead(TypeNetwork);
+        }
         break;
     case TypeIdentification:
-        if (TRecorderCommands::ParseProgramIdentification(frame, FInfo))
+        if (TRecorderCommands::ParseProgramIdentification(frame, FInfo)) {
+            FIdentified = true;
             QueueRead(TypeBootloader);
+        }
         break;
     case TypeBootloader:
         if (TRecorderCommands::ParseBootloaderIdentification(frame, FInfo))
@@ -206,11 +211,26 @@ void TVkktTrans::HandleReply(const QByteArray &frame)
         if (TRecorderCommands::ParseFileNumber(frame, FConf))
             QueueRead(TypeClock);
         break;
-    case TypeConfiguration:
+    case TypeConfiguration: {
+        // A reply to another command, or one not of this version's length, is most often the
+        // late answer to a request that timed out: taken, it would put values the recorder never
+        // had into the record, and the next write would send them. It is asked for again.
+        if (frame.size() < 2 || quint8(frame.at(1)) != VktFrame::CmdConfiguration)
+            break;
+        // Read before the firmware version is known (the identification's reply was lost), the
+        // configuration cannot be decoded: the session starts again from the identification.
+        if (!FIdentified) {
+            QueueRead(TypeFirstIdentification);
+            break;
+        }
+        const int length = TConfImage::Layout(FInfo.VersionNumber).FrameLength;
+        if (length > 0 && frame.size() != length)
+            break;
         TConfImage::DecodeConfiguration(frame, FInfo.VersionNumber, FConf);
         QueueRead(TypeFileNumber);
         emit ConfigurationRead();
         break;
+    }
     case TypeNetwork:
         if (TConfImage::DecodeNetwork(frame, FConf))
             QueueRead(TypeConfiguration);

@@ -78,4 +78,7 @@ private:
     TRequestType FPendingType = TypeIdle;
     TRequestType FSentType = TypeIdle;
     bool FWriteSent = false;
+    // Whether the recorder's program identification, and so its firmware version, has been
+    // read since the link was (re)started.
+    bool FIdentified = false;
 };
