@@ -61,6 +61,8 @@ void TestFaultInjectionDownload::downloadDeliversEveryRecordOnceAndWhole_data()
         {"chunks and spoilt checksums", "--chunk 9 --corrupt-every 5"},
         {"stray bytes between frames", "--stray-every 4"},
         {"late replies and silence", "--silent-after 7 --silent-for 3500 --chunk 40"},
+        {"a reply later than the time-out", "--late-reply 5 --late-by 3500"},
+        {"the first reply later than the time-out", "--late-reply 1 --late-by 3500"},
     };
     addFaultRows(rows, int(std::size(rows)));
 }
@@ -70,7 +72,8 @@ void TestFaultInjectionDownload::downloadDeliversEveryRecordOnceAndWhole()
     QFETCH(int, endpoint);
     QFETCH(QStringList, faults);
     const auto ep = TSimProcess::TEndpoint(endpoint);
-    const int records = 8;
+    // A reply later than the time-out has to find the download still going: more records.
+    const int records = faults.contains(QLatin1String("--late-reply")) ? 300 : 8;
     TSimProcess sim;
     QVERIFY(sim.Start(ep, faults + QStringList{QStringLiteral("--records"),
                                                QString::number(records)}));

@@ -57,7 +57,8 @@ const TOption kOptions[] = {
     {"chunk", "bytes", "Send every reply in chunks of this many bytes, 10 ms apart."},
     {"corrupt-every", "n", "Spoil the checksum of every n-th reply."},
     {"delay", "ms", "Answer every request this many milliseconds late."},
-    {"late-reply", "n", "Answer the n-th request (from 1) 1.5 s late."},
+    {"late-reply", "n", "Answer the n-th request (from 1) late, by --late-by."},
+    {"late-by", "ms", "How late the --late-reply answer comes (default 1500)."},
     {"silent-after", "n", "Answer nothing more after n replies."},
     {"silent-for", "ms", "With --silent-after: the silence ends after this many milliseconds and "
                          "the recorder answers again, until the next n replies."},
@@ -137,7 +138,7 @@ int main(int argc, char *argv[])
         {"long-frame", &options.LongFrameIndex}, {"bad-length", &options.BadLengthIndex},
         {"bad-date", &options.BadDateIndex}, {"chunk", &options.ChunkSize},
         {"corrupt-every", &options.CorruptEvery}, {"delay", &options.DelayMs},
-        {"late-reply", &options.LateReply},
+        {"late-reply", &options.LateReply}, {"late-by", &options.LateByMs},
         {"silent-after", &options.SilentAfter}, {"drop-after", &options.DropAfter},
         {"reject-writes", &options.RejectStatus}, {"short-bootloader", &options.ShortBootloader},
         {"file-records", &options.FileRecords},

@@ -30,7 +30,8 @@ struct TSimOptions
     int ChunkSize = 0;
     int CorruptEvery = 0;
     int DelayMs = 0;
-    int LateReply = -1; // this reply (from 1) comes 1.5 s late
+    int LateReply = -1; // this reply (from 1) comes LateByMs late
+    int LateByMs = 1500;
     int SilentAfter = -1;
     int DropAfter = -1;
     int RejectStatus = -1;

@@ -62,6 +62,12 @@ void TVktDevBTrans::Request(const QByteArray &frame)
 
 void TVktDevBTrans::RequestRecord(qint32 index)
 {
+    AskIndex(index);
+}
+
+void TVktDevBTrans::AskIndex(qint32 index)
+{
+    FAskedIndex = index;
     Request(TDevBFrames::RecordByIndexRequest(index));
 }
 
@@ -71,6 +77,9 @@ void TVktDevBTrans::StartDownload(const TItemGetData &request)
     FRequest.Assign(request);
     FLastRecordIndex = -1;
     FRecordCount = 0;
+    FAskedIndex.reset();
+    FTwiceAsked.reset();
+    FNewestAskedTwice = false;
     if (FRequest.Mode == TItemGetData::ModeBetween || FRequest.Mode == TItemGetData::ModeLastMinutes)
         Queue(TDevBFrames::RecordByTimeRequest(FRequest.From));
     else
@@ -100,20 +109,32 @@ void TVktDevBTrans::HandleReply(const QByteArray &reply)
         emit RecordNotify(KindBadReply, nullptr);
         return;
     }
-    ++FRecordCount;
     const qint32 index = record.RecordIndex;
+    // The other answer to a request that was sent twice, coming after the one that was taken:
+    // taken as well, it would deliver its record a second time or, right after the first, look
+    // like the recorder repeating its last record and end the download early.
+    if (FTwiceAsked && index == *FTwiceAsked && FAskedIndex != index) {
+        FTwiceAsked.reset();
+        ReplyTimer()->start();
+        return;
+    }
+    if (FNewestAskedTwice) {
+        FNewestAskedTwice = false;
+        FTwiceAsked = index;
+    }
+    ++FRecordCount;
     if (index < 0 || index == FLastRecordIndex) {
         emit RecordNotify(KindFinished, nullptr);
     } else {
         switch (FRequest.Mode) {
         case TItemGetData::ModeAll:
             emit RecordNotify(KindRecord, &record);
-            Request(TDevBFrames::RecordByIndexRequest(index - 1));
+            AskIndex(index - 1);
             break;
         case TItemGetData::ModeLastCount:
             emit RecordNotify(KindRecord, &record);
             if (FRecordCount < FRequest.Count)
-                Request(TDevBFrames::RecordByIndexRequest(index - 1));
+                AskIndex(index - 1);
             else
                 emit RecordNotify(KindFinished, nullptr);
             break;
@@ -127,7 +148,7 @@ void TVktDevBTrans::HandleReply(const QByteArray &reply)
                 if (index == std::numeric_limits<qint32>::max())
                     emit RecordNotify(KindFinished, nullptr);
                 else
-                    Request(TDevBFrames::RecordByIndexRequest(index + 1));
+                    AskIndex(index + 1);
             } else {
                 emit RecordNotify(KindFinished, nullptr);
             }
@@ -149,11 +170,15 @@ void TVktDevBTrans::ReplyTimedOut()
     // for: starting over from the newest would deliver every record so far a second time, and a
     // line that spoils a reply now and then would never get further than the first few records.
     if (FLastRecordIndex >= 0 && !FPendingFrame.isEmpty()) {
+        FTwiceAsked = FAskedIndex;
         Queue(FPendingFrame);
         return;
     }
     FLastRecordIndex = -1;
     FRecordCount = 0;
+    FAskedIndex.reset();
+    FTwiceAsked.reset();
+    FNewestAskedTwice = true;
     Queue(TDevBFrames::NewestRecordRequest());
 }
 

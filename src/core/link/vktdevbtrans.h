@@ -5,6 +5,8 @@
 
 #include <QByteArray>
 
+#include <optional>
+
 class TItemVKKT;
 
 // The connection to the recorder's device B port, over which recorded records are downloaded one
@@ -58,9 +60,17 @@ protected:
 private:
     void Queue(const QByteArray &frame);
     void Request(const QByteArray &frame);
+    void AskIndex(qint32 index);
     void HandleReply(const QByteArray &reply);
 
     qint32 FLastRecordIndex = 1;
     qint32 FRecordCount = 0;
     TItemGetData FRequest;
+    // The index the waiting request asks for; none for the newest record or a time.
+    std::optional<qint32> FAskedIndex;
+    // A request asked again after its time-out may still be answered twice: the index of its
+    // record, so that the second answer is not taken for the recorder's end of data or for a
+    // new record; FNewestAskedTwice until the record of a repeated newest request is known.
+    std::optional<qint32> FTwiceAsked;
+    bool FNewestAskedTwice = false;
 };
