@@ -28,9 +28,9 @@ void TestVktSim::helpDocumentsEveryOption()
     const QString help = QString::fromUtf8(p.readAllStandardOutput());
     for (const char *o : {"--tcp", "--pty", "--firmware", "--config", "--serial-number", "--records",
                           "--start", "--interval", "--long-frame", "--bad-length", "--bad-date",
-                          "--chunk", "--corrupt-every", "--delay", "--late-reply", "--silent-after",
-                          "--drop-after", "--reject-writes", "--short-bootloader", "--trace", "--write-files",
-                          "--file-records"})
+                          "--chunk", "--corrupt-every", "--delay", "--late-reply", "--late-by",
+                          "--silent-after", "--drop-after", "--reject-writes", "--short-bootloader",
+                          "--trace", "--write-files", "--file-records"})
         QVERIFY2(help.contains(QLatin1String(o)), o);
 }
 
