@@ -31,9 +31,6 @@ public:
     ~TVktDevBTrans() override;
     Q_DISABLE_COPY_MOVE(TVktDevBTrans)
 
-    // vkt-cli resumes a broken-off download by sending the next record request itself.
-    using TLinkSession::Send;
-
     void Disconnect();
     void StartDownload(const TItemGetData &request);
     // Asks at once for the record at index, in place of any request still waiting: a download
