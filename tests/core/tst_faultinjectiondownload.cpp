@@ -63,6 +63,9 @@ void TestFaultInjectionDownload::downloadDeliversEveryRecordOnceAndWhole_data()
         {"late replies and silence", "--silent-after 7 --silent-for 3500 --chunk 40"},
         {"a reply later than the time-out", "--late-reply 5 --late-by 3500"},
         {"the first reply later than the time-out", "--late-reply 1 --late-by 3500"},
+        // Asked three times and answered three times, the last answer well after the download
+        // has moved on; the slow recorder keeps the download going until then.
+        {"a record asked three times", "--late-reply 5 --late-count 2 --late-by 7000 --delay 20"},
     };
     addFaultRows(rows, int(std::size(rows)));
 }

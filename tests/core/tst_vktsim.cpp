@@ -29,6 +29,7 @@ void TestVktSim::helpDocumentsEveryOption()
     for (const char *o : {"--tcp", "--pty", "--firmware", "--config", "--serial-number", "--records",
                           "--start", "--interval", "--long-frame", "--bad-length", "--bad-date",
                           "--chunk", "--corrupt-every", "--delay", "--late-reply", "--late-by",
+                          "--late-count",
                           "--silent-after", "--drop-after", "--reject-writes", "--short-bootloader",
                           "--trace", "--write-files", "--file-records"})
         QVERIFY2(help.contains(QLatin1String(o)), o);

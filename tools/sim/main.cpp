@@ -59,6 +59,7 @@ const TOption kOptions[] = {
     {"delay", "ms", "Answer every request this many milliseconds late."},
     {"late-reply", "n", "Answer the n-th request (from 1) late, by --late-by."},
     {"late-by", "ms", "How late the --late-reply answer comes (default 1500)."},
+    {"late-count", "n", "This many answers from --late-reply on come late (default 1)."},
     {"silent-after", "n", "Answer nothing more after n replies."},
     {"silent-for", "ms", "With --silent-after: the silence ends after this many milliseconds and "
                          "the recorder answers again, until the next n replies."},
@@ -139,6 +140,7 @@ int main(int argc, char *argv[])
         {"bad-date", &options.BadDateIndex}, {"chunk", &options.ChunkSize},
         {"corrupt-every", &options.CorruptEvery}, {"delay", &options.DelayMs},
         {"late-reply", &options.LateReply}, {"late-by", &options.LateByMs},
+        {"late-count", &options.LateCount},
         {"silent-after", &options.SilentAfter}, {"drop-after", &options.DropAfter},
         {"reject-writes", &options.RejectStatus}, {"short-bootloader", &options.ShortBootloader},
         {"file-records", &options.FileRecords},

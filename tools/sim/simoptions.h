@@ -32,6 +32,7 @@ struct TSimOptions
     int DelayMs = 0;
     int LateReply = -1; // this reply (from 1) comes LateByMs late
     int LateByMs = 1500;
+    int LateCount = 1;
     int SilentAfter = -1;
     int DropAfter = -1;
     int RejectStatus = -1;

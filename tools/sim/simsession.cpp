@@ -79,7 +79,9 @@ void TSimSession::Handle(const QByteArray &request)
         return;
     ++FBehaviour.Replies;
     int chunkSize = FOptions.ChunkSize;
-    int delay = FBehaviour.Replies == FOptions.LateReply ? FOptions.LateByMs : FOptions.DelayMs;
+    const bool late = FOptions.LateReply > 0 && FBehaviour.Replies >= FOptions.LateReply &&
+                      FBehaviour.Replies - FOptions.LateReply < FOptions.LateCount;
+    int delay = late ? FOptions.LateByMs : FOptions.DelayMs;
     bool corrupt = FOptions.CorruptEvery > 0 && FBehaviour.Replies % FOptions.CorruptEvery == 0;
     bool stray = FOptions.StrayEvery > 0 && FBehaviour.Replies % FOptions.StrayEvery == 0;
     if (FOptions.Chaos > 0 && int(FBehaviour.Random.bounded(100)) < FOptions.Chaos) {

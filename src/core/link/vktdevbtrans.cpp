@@ -78,8 +78,10 @@ void TVktDevBTrans::StartDownload(const TItemGetData &request)
     FLastRecordIndex = -1;
     FRecordCount = 0;
     FAskedIndex.reset();
-    FTwiceAsked.reset();
-    FNewestAskedTwice = false;
+    FOwed.clear();
+    FNewestOwed = 0;
+    FDeliveredLow = 1;
+    FDeliveredHigh = 0;
     if (FRequest.Mode == TItemGetData::ModeBetween || FRequest.Mode == TItemGetData::ModeLastMinutes)
         Queue(TDevBFrames::RecordByTimeRequest(FRequest.From));
     else
@@ -110,29 +112,47 @@ void TVktDevBTrans::HandleReply(const QByteArray &reply)
         return;
     }
     const qint32 index = record.RecordIndex;
-    // The other answer to a request that was sent twice, coming after the one that was taken:
-    // taken as well, it would deliver its record a second time or, right after the first, look
-    // like the recorder repeating its last record and end the download early.
-    if (FTwiceAsked && index == *FTwiceAsked && FAskedIndex != index) {
-        FTwiceAsked.reset();
-        ReplyTimer()->start();
-        return;
+    // Another answer to a request that was sent more than once, coming after the one that was
+    // taken: taken as well, it would deliver its record a second time or, right after the first,
+    // look like the recorder repeating its last record and end the download early. The reply
+    // timer goes on waiting for the answer to the request that is out.
+    if (FAskedIndex != index) {
+        const auto owed = FOwed.find(index);
+        if (owed != FOwed.end()) {
+            if (--owed.value() == 0)
+                FOwed.erase(owed);
+            ReplyTimer()->start();
+            return;
+        }
+        if (index != FLastRecordIndex && index >= FDeliveredLow && index <= FDeliveredHigh) {
+            ReplyTimer()->start();
+            return;
+        }
     }
-    if (FNewestAskedTwice) {
-        FNewestAskedTwice = false;
-        FTwiceAsked = index;
+    if (FNewestOwed > 0) {
+        FOwed[index] += FNewestOwed;
+        FNewestOwed = 0;
     }
     ++FRecordCount;
+    const auto deliver = [&] {
+        if (FDeliveredLow > FDeliveredHigh) {
+            FDeliveredLow = FDeliveredHigh = index;
+        } else {
+            FDeliveredLow = qMin(FDeliveredLow, index);
+            FDeliveredHigh = qMax(FDeliveredHigh, index);
+        }
+        emit RecordNotify(KindRecord, &record);
+    };
     if (index < 0 || index == FLastRecordIndex) {
         emit RecordNotify(KindFinished, nullptr);
     } else {
         switch (FRequest.Mode) {
         case TItemGetData::ModeAll:
-            emit RecordNotify(KindRecord, &record);
+            deliver();
             AskIndex(index - 1);
             break;
         case TItemGetData::ModeLastCount:
-            emit RecordNotify(KindRecord, &record);
+            deliver();
             if (FRecordCount < FRequest.Count)
                 AskIndex(index - 1);
             else
@@ -143,7 +163,7 @@ void TVktDevBTrans::HandleReply(const QByteArray &reply)
             // A record stamped exactly at the start belongs to the window; refusing it would
             // end the download before it began and lose the whole range.
             if (record.TimeStamp >= FRequest.From && record.TimeStamp < FRequest.To) {
-                emit RecordNotify(KindRecord, &record);
+                deliver();
                 // No record follows the highest index there is.
                 if (index == std::numeric_limits<qint32>::max())
                     emit RecordNotify(KindFinished, nullptr);
@@ -154,7 +174,7 @@ void TVktDevBTrans::HandleReply(const QByteArray &reply)
             }
             break;
         default:
-            emit RecordNotify(KindRecord, &record);
+            deliver();
             emit RecordNotify(KindFinished, nullptr);
             break;
         }
@@ -170,15 +190,16 @@ void TVktDevBTrans::ReplyTimedOut()
     // for: starting over from the newest would deliver every record so far a second time, and a
     // line that spoils a reply now and then would never get further than the first few records.
     if (FLastRecordIndex >= 0 && !FPendingFrame.isEmpty()) {
-        FTwiceAsked = FAskedIndex;
+        if (FAskedIndex)
+            ++FOwed[*FAskedIndex];
         Queue(FPendingFrame);
         return;
     }
     FLastRecordIndex = -1;
     FRecordCount = 0;
     FAskedIndex.reset();
-    FTwiceAsked.reset();
-    FNewestAskedTwice = true;
+    FOwed.clear();
+    ++FNewestOwed;
     Queue(TDevBFrames::NewestRecordRequest());
 }
 

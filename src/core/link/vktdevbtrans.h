@@ -4,6 +4,7 @@
 #include "linksession.h"
 
 #include <QByteArray>
+#include <QHash>
 
 #include <optional>
 
@@ -65,9 +66,13 @@ private:
     TItemGetData FRequest;
     // The index the waiting request asks for; none for the newest record or a time.
     std::optional<qint32> FAskedIndex;
-    // A request asked again after its time-out may still be answered twice: the index of its
-    // record, so that the second answer is not taken for the recorder's end of data or for a
-    // new record; FNewestAskedTwice until the record of a repeated newest request is known.
-    std::optional<qint32> FTwiceAsked;
-    bool FNewestAskedTwice = false;
+    // A request sent again after its time-out may still be answered each time it was sent. The
+    // answers still owed, by the index of their record, so that none is taken for the
+    // recorder's end of data; FNewestOwed while the record of a repeated newest request is not
+    // known yet. The download walks from record to record, so what it has delivered is one
+    // range of indexes (empty while low > high); nothing in it is delivered again.
+    QHash<qint32, int> FOwed;
+    int FNewestOwed = 0;
+    qint32 FDeliveredLow = 1;
+    qint32 FDeliveredHigh = 0;
 };
