@@ -17,8 +17,10 @@
 #include <QTimer>
 
 #include <arpa/inet.h>
+#include <csignal>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
+#include <sys/prctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -136,6 +138,8 @@ int main(int argc, char **argv)
     QTemporaryDir programFolder;
     TProgramFolder::SetPathForTests(programFolder.path());
     QProcess sim;
+    // Killed or crashed, this process takes the simulator with it instead of leaving it running.
+    sim.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
     sim.start(QCoreApplication::applicationDirPath() + QStringLiteral("/vkt-sim"),
               {QStringLiteral("--tcp"), QStringLiteral("0"), QStringLiteral("--records"),
                QString::number(Records)});

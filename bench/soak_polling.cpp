@@ -20,7 +20,9 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <csignal>
 #include <cstdio>
+#include <sys/prctl.h>
 
 namespace {
 long residentKb()
@@ -56,6 +58,8 @@ int main(int argc, char *argv[])
 
     QProcess sim;
     sim.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    // Killed or crashed, this process takes the simulator with it instead of leaving it running.
+    sim.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
     sim.start(QCoreApplication::applicationDirPath() + QStringLiteral("/vkt-sim"),
               {QStringLiteral("--tcp"), QStringLiteral("0"), QStringLiteral("--chaos"),
                parser.value(QStringLiteral("chaos")), QStringLiteral("--seed"),

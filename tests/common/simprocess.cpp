@@ -5,6 +5,9 @@
 #include <QDeadlineTimer>
 #include <QRegularExpression>
 
+#include <csignal>
+#include <sys/prctl.h>
+
 TSimProcess::~TSimProcess()
 {
     Stop();
@@ -22,6 +25,8 @@ bool TSimProcess::Start(TEndpoint endpoint, const QStringList &extraArguments, q
     FPort = 0;
     FPtyPath.clear();
     FProcess.setProcessChannelMode(QProcess::SeparateChannels);
+    // Killed or crashed, this process takes the simulator with it instead of leaving it running.
+    FProcess.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
     FProcess.start(QStringLiteral(VKT_SIM_PATH), args);
     if (!FProcess.waitForStarted(5000))
         return false;
