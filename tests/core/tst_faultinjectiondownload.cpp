@@ -28,6 +28,45 @@ QDateTime expectedStamp(int i)
     return QDateTime(QDate(2024, 1, 1), QTime(8, 0)).addSecs(60LL * i);
 }
 
+struct TDownloadRun
+{
+    QList<qint32> Indexes;
+    int Timeouts = 0;
+};
+
+// Downloads from a simulator holding `records` records and checks each delivered record against
+// what the simulator's record of that index holds.
+void download(TSimProcess::TEndpoint ep, const QStringList &faults, int records,
+              const TItemGetData &request, TDownloadRun &run)
+{
+    TSimProcess sim;
+    QVERIFY(sim.Start(ep, faults + QStringList{QStringLiteral("--records"),
+                                               QString::number(records)}));
+    sim.ApplyToDevBSettings(ep);
+    TVktDevBTrans &link = TManagerDevB::Instance().DevBTrans();
+    bool finished = false;
+    QObject context;
+    QObject::connect(&link, &TVktDevBTrans::RecordNotify, &context,
+                     [&](int kind, const TItemVKKT *record) {
+                         if (kind == TVktDevBTrans::KindRecord) {
+                             const int i = record->RecordIndex;
+                             run.Indexes << i;
+                             QVERIFY(i >= 0 && i < records);
+                             QCOMPARE(record->FrameBytes, expectedFrame(i));
+                             QCOMPARE(record->TimeStamp, expectedStamp(i));
+                             QCOMPARE(record->Number, i + 1);
+                         } else if (kind == TVktDevBTrans::KindTimeout) {
+                             ++run.Timeouts;
+                         } else {
+                             finished = true;
+                         }
+                     });
+    QVERIFY(link.Connect(false));
+    QTRY_VERIFY_WITH_TIMEOUT(link.Online(), 5000);
+    link.StartDownload(request);
+    QTRY_VERIFY_WITH_TIMEOUT(finished, 60000);
+}
+
 } // namespace
 
 class TestFaultInjectionDownload : public QObject
@@ -39,6 +78,8 @@ private slots:
     void cleanup();
     void downloadDeliversEveryRecordOnceAndWhole_data();
     void downloadDeliversEveryRecordOnceAndWhole();
+    void timeWindowSurvivesALateFirstReply_data();
+    void timeWindowSurvivesALateFirstReply();
     void cliEndsWithinItsTimeout_data();
     void cliEndsWithinItsTimeout();
 };
@@ -74,44 +115,45 @@ void TestFaultInjectionDownload::downloadDeliversEveryRecordOnceAndWhole()
 {
     QFETCH(int, endpoint);
     QFETCH(QStringList, faults);
-    const auto ep = TSimProcess::TEndpoint(endpoint);
     // A reply later than the time-out has to find the download still going: more records.
     const int records = faults.contains(QLatin1String("--late-reply")) ? 300 : 8;
-    TSimProcess sim;
-    QVERIFY(sim.Start(ep, faults + QStringList{QStringLiteral("--records"),
-                                               QString::number(records)}));
-    sim.ApplyToDevBSettings(ep);
-    TVktDevBTrans &link = TManagerDevB::Instance().DevBTrans();
-    QList<qint32> indexes;
-    int timeouts = 0;
-    bool finished = false;
-    QObject context;
-    QObject::connect(&link, &TVktDevBTrans::RecordNotify, &context,
-                     [&](int kind, const TItemVKKT *record) {
-                         if (kind == TVktDevBTrans::KindRecord) {
-                             const int i = record->RecordIndex;
-                             indexes << i;
-                             QVERIFY(i >= 0 && i < records);
-                             QCOMPARE(record->FrameBytes, expectedFrame(i));
-                             QCOMPARE(record->TimeStamp, expectedStamp(i));
-                             QCOMPARE(record->Number, i + 1);
-                         } else if (kind == TVktDevBTrans::KindTimeout) {
-                             ++timeouts;
-                         } else {
-                             finished = true;
-                         }
-                     });
-    QVERIFY(link.Connect(false));
-    QTRY_VERIFY_WITH_TIMEOUT(link.Online(), 5000);
     TItemGetData request;
     request.Mode = TItemGetData::ModeAll;
-    link.StartDownload(request);
-    QTRY_VERIFY_WITH_TIMEOUT(finished, 60000);
+    TDownloadRun run;
+    download(TSimProcess::TEndpoint(endpoint), faults, records, request, run);
     // Stray bytes are skipped by the assembler; the other faults make the link wait.
     if (!faults.contains(QLatin1String("--stray-every")))
-        QVERIFY2(timeouts > 0, "the faults never made the link wait");
-    QCOMPARE(QSet<qint32>(indexes.begin(), indexes.end()).size(), indexes.size());
-    QCOMPARE(indexes.size(), records);
+        QVERIFY2(run.Timeouts > 0, "the faults never made the link wait");
+    QCOMPARE(QSet<qint32>(run.Indexes.begin(), run.Indexes.end()).size(), run.Indexes.size());
+    QCOMPARE(run.Indexes.size(), records);
+}
+
+void TestFaultInjectionDownload::timeWindowSurvivesALateFirstReply_data()
+{
+    const char *const rows[][2] = {
+        {"the first reply later than the time-out", "--late-reply 1 --late-by 3500"},
+        // Both late answers come while the slow recorder keeps the download going.
+        {"the first request asked three times",
+         "--late-reply 1 --late-count 2 --late-by 7000 --delay 50"},
+    };
+    addFaultRows(rows, int(std::size(rows)));
+}
+
+void TestFaultInjectionDownload::timeWindowSurvivesALateFirstReply()
+{
+    QFETCH(int, endpoint);
+    QFETCH(QStringList, faults);
+    TItemGetData request;
+    request.Mode = TItemGetData::ModeBetween;
+    request.From = expectedStamp(100);
+    request.To = expectedStamp(200);
+    TDownloadRun run;
+    download(TSimProcess::TEndpoint(endpoint), faults, 300, request, run);
+    QVERIFY(run.Timeouts > 0);
+    QList<qint32> window;
+    for (qint32 i = 100; i < 200; ++i)
+        window << i;
+    QCOMPARE(run.Indexes, window);
 }
 
 void TestFaultInjectionDownload::cliEndsWithinItsTimeout_data()

@@ -99,11 +99,10 @@ bool download(const TCliOptions &options, TRecordSpool &records, QString *error)
             goodInEvent = false;
         });
     const auto resume = [&] {
-        // Nothing received yet: the download starts again as it was asked for.
-        if (lastIndex < 0) {
-            link.StartDownload(request);
+        // Nothing received yet: the link has queued the download's first request again, and
+        // starting over here would lose its count of the answers still owed to it.
+        if (lastIndex < 0)
             return;
-        }
         if (upwards && lastIndex == std::numeric_limits<qint32>::max()) {
             loop.exit(Finished);
             return;
@@ -137,8 +136,8 @@ bool download(const TCliOptions &options, TRecordSpool &records, QString *error)
                              loop.exit(Finished);
                              break;
                          case TVktDevBTrans::KindTimeout:
-                             // The link has queued the newest record again; the resume goes
-                             // out once it has done so.
+                             // The link has queued its request again; the resume, once it
+                             // has, asks at once for the record after the last one kept here.
                              QTimer::singleShot(0, &loop, resume);
                              break;
                          default:

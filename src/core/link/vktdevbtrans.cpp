@@ -79,7 +79,7 @@ void TVktDevBTrans::StartDownload(const TItemGetData &request)
     FRecordCount = 0;
     FAskedIndex.reset();
     FOwed.clear();
-    FNewestOwed = 0;
+    FFirstOwed = 0;
     FDeliveredLow = 1;
     FDeliveredHigh = 0;
     if (FRequest.Mode == TItemGetData::ModeBetween || FRequest.Mode == TItemGetData::ModeLastMinutes)
@@ -129,9 +129,9 @@ void TVktDevBTrans::HandleReply(const QByteArray &reply)
             return;
         }
     }
-    if (FNewestOwed > 0) {
-        FOwed[index] += FNewestOwed;
-        FNewestOwed = 0;
+    if (FFirstOwed > 0) {
+        FOwed[index] += FFirstOwed;
+        FFirstOwed = 0;
     }
     ++FRecordCount;
     const auto deliver = [&] {
@@ -186,21 +186,24 @@ void TVktDevBTrans::ReplyTimedOut()
 {
     emit RecordNotify(KindTimeout, nullptr);
     CountTimeout();
-    // Once records have been delivered, the download asks again for the record it was waiting
-    // for: starting over from the newest would deliver every record so far a second time, and a
-    // line that spoils a reply now and then would never get further than the first few records.
-    if (FLastRecordIndex >= 0 && !FPendingFrame.isEmpty()) {
+    // The download asks again for what it was waiting for. Starting over from the newest record
+    // would deliver every record so far a second time, a line that spoils a reply now and then
+    // would never get further than the first few records, and a download in a time window whose
+    // first reply was late would end at once on the newest record, outside the window.
+    if (FPendingFrame.isEmpty()) {
+        FLastRecordIndex = -1;
+        FPendingFrame = TDevBFrames::NewestRecordRequest();
+    }
+    if (FLastRecordIndex >= 0) {
         if (FAskedIndex)
             ++FOwed[*FAskedIndex];
-        Queue(FPendingFrame);
-        return;
+    } else {
+        FRecordCount = 0;
+        FAskedIndex.reset();
+        FOwed.clear();
+        ++FFirstOwed;
     }
-    FLastRecordIndex = -1;
-    FRecordCount = 0;
-    FAskedIndex.reset();
-    FOwed.clear();
-    ++FNewestOwed;
-    Queue(TDevBFrames::NewestRecordRequest());
+    Queue(FPendingFrame);
 }
 
 void TVktDevBTrans::TransportOpened()

@@ -68,11 +68,11 @@ private:
     std::optional<qint32> FAskedIndex;
     // A request sent again after its time-out may still be answered each time it was sent. The
     // answers still owed, by the index of their record, so that none is taken for the
-    // recorder's end of data; FNewestOwed while the record of a repeated newest request is not
-    // known yet. The download walks from record to record, so what it has delivered is one
+    // recorder's end of data; FFirstOwed while the record of a repeated first request (the
+    // newest record or the one at a time) is not known yet. The download walks from record to record, so what it has delivered is one
     // range of indexes (empty while low > high); nothing in it is delivered again.
     QHash<qint32, int> FOwed;
-    int FNewestOwed = 0;
+    int FFirstOwed = 0;
     qint32 FDeliveredLow = 1;
     qint32 FDeliveredHigh = 0;
 };
