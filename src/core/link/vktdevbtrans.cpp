@@ -80,8 +80,8 @@ void TVktDevBTrans::StartDownload(const TItemGetData &request)
     FAskedIndex.reset();
     FOwed.clear();
     FFirstOwed = 0;
-    FDeliveredLow = 1;
-    FDeliveredHigh = 0;
+    FDeliveredLow = std::numeric_limits<qint32>::max();
+    FDeliveredHigh = std::numeric_limits<qint32>::min();
     if (FRequest.Mode == TItemGetData::ModeBetween || FRequest.Mode == TItemGetData::ModeLastMinutes)
         Queue(TDevBFrames::RecordByTimeRequest(FRequest.From));
     else
@@ -135,12 +135,8 @@ void TVktDevBTrans::HandleReply(const QByteArray &reply)
     }
     ++FRecordCount;
     const auto deliver = [&] {
-        if (FDeliveredLow > FDeliveredHigh) {
-            FDeliveredLow = FDeliveredHigh = index;
-        } else {
-            FDeliveredLow = qMin(FDeliveredLow, index);
-            FDeliveredHigh = qMax(FDeliveredHigh, index);
-        }
+        FDeliveredLow = qMin(FDeliveredLow, index);
+        FDeliveredHigh = qMax(FDeliveredHigh, index);
         emit RecordNotify(KindRecord, &record);
     };
     if (index < 0 || index == FLastRecordIndex) {
@@ -190,19 +186,10 @@ void TVktDevBTrans::ReplyTimedOut()
     // would deliver every record so far a second time, a line that spoils a reply now and then
     // would never get further than the first few records, and a download in a time window whose
     // first reply was late would end at once on the newest record, outside the window.
-    if (FPendingFrame.isEmpty()) {
-        FLastRecordIndex = -1;
-        FPendingFrame = TDevBFrames::NewestRecordRequest();
-    }
-    if (FLastRecordIndex >= 0) {
-        if (FAskedIndex)
-            ++FOwed[*FAskedIndex];
-    } else {
-        FRecordCount = 0;
-        FAskedIndex.reset();
-        FOwed.clear();
+    if (FLastRecordIndex < 0)
         ++FFirstOwed;
-    }
+    else if (FAskedIndex)
+        ++FOwed[*FAskedIndex];
     Queue(FPendingFrame);
 }
 

@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QHash>
 
+#include <limits>
 #include <optional>
 
 class TItemVKKT;
@@ -69,10 +70,11 @@ private:
     // A request sent again after its time-out may still be answered each time it was sent. The
     // answers still owed, by the index of their record, so that none is taken for the
     // recorder's end of data; FFirstOwed while the record of a repeated first request (the
-    // newest record or the one at a time) is not known yet. The download walks from record to record, so what it has delivered is one
-    // range of indexes (empty while low > high); nothing in it is delivered again.
+    // newest record or the one at a time) is not known yet.
     QHash<qint32, int> FOwed;
     int FFirstOwed = 0;
-    qint32 FDeliveredLow = 1;
-    qint32 FDeliveredHigh = 0;
+    // The download walks from record to record, so what it has delivered is one range of
+    // indexes (empty while low > high); nothing in it is delivered again.
+    qint32 FDeliveredLow = std::numeric_limits<qint32>::max();
+    qint32 FDeliveredHigh = std::numeric_limits<qint32>::min();
 };
